@@ -1,0 +1,133 @@
+// One pass of the main window's frame loop. The order of the steps is fixed:
+// later steps read bits that earlier steps of the same pass set.
+
+#include "app/app_context.h"
+#include "app/keyboard.h"
+#include "app/shared_state.h"
+
+#include <iostream>
+
+namespace {
+
+void sample_pointer(sf::RenderWindow& window)
+{
+    const sf::Vector2i p = sf::Mouse::getPosition(window);
+    mouse_window = {static_cast<float>(p.x), static_cast<float>(p.y)};
+    mouse_canvas = window.mapPixelToCoords(p);
+    const sf::Vector2i d = sf::Mouse::getPosition();
+    mouse_desktop.store({static_cast<float>(d.x), static_cast<float>(d.y)});
+}
+
+// A latch is set while the left button is down and its condition holds, stays
+// set while the button stays down, and is cleared once the button is up.
+void latch(Ui bit, bool condition)
+{
+    if (!ui_flags.test(Ui::left_down))
+        ui_flags.clear(bit);
+    else if (condition)
+        ui_flags.set(bit);
+}
+
+void update_latches()
+{
+    latch(Ui::resize_right, ui_flags.test(Ui::hover_right_edge) && !ui_flags.test(Ui::resize_left));
+    latch(Ui::resize_left, ui_flags.test(Ui::hover_left_edge) && !ui_flags.test(Ui::resize_right));
+    latch(Ui::resize_bottom, ui_flags.test(Ui::hover_bottom_edge));
+    latch(Ui::resize_top, ui_flags.test(Ui::hover_top_edge));
+    latch(Ui::drag_window, ui_flags.test(Ui::hover_title));
+}
+
+void middle_button_pan()
+{
+    if (!ui_flags.test(Ui::pan_active)) return;
+    canvas_view.setCenter(pan_press_mouse.x - mouse_window.x + pan_press_center.x,
+                          pan_press_mouse.y - mouse_window.y + pan_press_center.y);
+}
+
+double canvas_scale(const sf::RenderWindow& window)
+{
+    return canvas_view.getSize().y / static_cast<double>(window.getSize().y);
+}
+
+void zoom_steps(AppContext& app)
+{
+    ZoomState& z = app.loop.zoom;
+    if (key_down(sf::Keyboard::Subtract) || ui_flags.test(Ui::zoom_out_step)) {
+        std::cout << "zsca:" << z.zoom_out_run << '\n';
+        canvas_view.zoom(zoom_out_step(z, canvas_scale(app.window)));
+        ui_flags.clear(Ui::zoom_out_step);
+    }
+    if (key_down(sf::Keyboard::Add) || ui_flags.test(Ui::zoom_in_step)) {
+        std::cout << "size:" << z.zoom_factor << '\n';
+        canvas_view.zoom(zoom_in_step(z, canvas_scale(app.window)));
+        ui_flags.clear(Ui::zoom_in_step);
+    }
+}
+
+void record_geometry(AppContext& app)
+{
+    if (!ui_flags.test(Ui::hover_frame) || ui_flags.test(Ui::frame_busy)) return;
+    GeometrySnapshot& s = app.loop.snap;
+    s.mouse = sf::Mouse::getPosition();
+    s.window_pos = app.window.getPosition();
+    s.window_size = sf::Vector2f(app.window.getSize());
+    s.center = {static_cast<int>(canvas_view.getCenter().x),
+                static_cast<int>(canvas_view.getCenter().y)};
+}
+
+void resize_and_drag(AppContext& app)
+{
+    struct Step {
+        Ui latch;
+        FrameDrag kind;
+    };
+    static constexpr Step steps[] = {
+        {Ui::resize_bottom, FrameDrag::resize_bottom},
+        {Ui::resize_top, FrameDrag::resize_top},
+        {Ui::resize_right, FrameDrag::resize_right},
+        {Ui::resize_left, FrameDrag::resize_left},
+        {Ui::drag_window, FrameDrag::move_window},
+    };
+    bool busy = false;
+    const sf::Vector2f desktop = mouse_desktop.load();
+    for (const Step& step : steps) {
+        if (!ui_flags.test(step.latch)) continue;
+        busy = true;
+        ui_flags.set(Ui::frame_busy);
+        FrameGeometry g{sf::Vector2i(app.window.getSize()), app.window.getPosition(),
+                        canvas_view.getSize(), canvas_view.getCenter()};
+        const FrameGeometry next = apply_frame_drag(step.kind, app.loop.snap, desktop, g);
+        if (next.window_size != g.window_size)
+            app.window.setSize(sf::Vector2u(next.window_size));
+        if (next.window_pos != g.window_pos) app.window.setPosition(next.window_pos);
+        canvas_view.setSize(next.view_size);
+        canvas_view.setCenter(next.view_center);
+        if (step.kind != FrameDrag::move_window) app.window.setView(canvas_view);
+    }
+    if (!busy) ui_flags.clear(Ui::frame_busy);
+}
+
+void draw_frame(AppContext& app)
+{
+    app.window.clear(sf::Color(63, 63, 63, 255));
+    app.window.setMouseCursor(main_cursor);
+    app.window.setView(canvas_view);
+    app.window.display();
+}
+
+} // namespace
+
+void run_frame(AppContext& app)
+{
+    sample_pointer(app.window);
+    app.main_w.events();
+    update_latches();
+    middle_button_pan();
+    zoom_steps(app);
+    record_geometry(app);
+    resize_and_drag(app);
+    app.window.setView(canvas_view);
+    ui_flags.clear(Ui::left_released);
+    draw_frame(app);
+    std::cout.flush();
+}

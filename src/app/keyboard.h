@@ -1,0 +1,12 @@
+#pragma once
+// The real-time key state, behind a seam so that tests can hold keys down
+// without a keyboard.
+
+#include <SFML/Window/Keyboard.hpp>
+
+#include <functional>
+
+bool key_down(sf::Keyboard::Key key);
+
+// Replaces the key state source; an empty function restores the real keyboard.
+void set_key_source(std::function<bool(sf::Keyboard::Key)> source);

@@ -1,0 +1,22 @@
+#pragma once
+// The application object: the main window's per-frame timing and event state.
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/System/Time.hpp>
+#include <SFML/Window/Event.hpp>
+
+struct MainW {
+    sf::Event event{};
+    sf::Time frame_time;
+    float frame_seconds = 0.f;
+    float pan_speed = 0.f;
+    sf::Vector2u saved_size;
+    sf::Vector2i saved_position;
+    sf::RenderWindow* window = nullptr;
+
+    // Once per frame: timing, keyboard pan, and every queued event.
+    void events();
+};
+
+// One event's effect on the shared state.
+void handle_event(MainW& app, const sf::Event& event);

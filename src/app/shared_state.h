@@ -1,0 +1,56 @@
+#pragma once
+// Process-wide per-frame state: flag words, pointer positions, fonts, the canvas
+// view, the cursor and the text being typed. The diagram itself (class and link
+// records) lives in diagram/records.h and the project bytes in project/.
+
+#include "app/flags.h"
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/View.hpp>
+#include <SFML/System/Clock.hpp>
+#include <SFML/System/Vector2.hpp>
+#include <SFML/Window/Cursor.hpp>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+
+extern FlagWord<Ui> ui_flags;
+extern FlagWord<Mode> mode_flags;
+extern FlagWord<Mouse> mouse_flags;
+
+extern sf::Vector2f mouse_window;
+extern sf::Vector2f mouse_canvas;
+extern sf::Vector2f pan_press_mouse;
+extern sf::Vector2f pan_press_center;
+
+// Written by the main thread every frame, read by the worker: each coordinate is
+// a lock-free atomic so the worker never reads a torn value.
+struct DesktopPointer {
+    std::atomic<float> x{0.f};
+    std::atomic<float> y{0.f};
+    void store(sf::Vector2f p) { x.store(p.x); y.store(p.y); }
+    sf::Vector2f load() const { return {x.load(), y.load()}; }
+};
+extern DesktopPointer mouse_desktop;
+
+// The executable's folder with its trailing separator, or empty.
+extern std::wstring exe_dir;
+
+extern sf::Font* font_title;
+extern sf::Font* font_members;
+extern sf::Font* font_gates;
+
+extern sf::View canvas_view;
+extern sf::Clock frame_clock;
+extern sf::Cursor main_cursor;
+
+extern std::string input_buffer;
+
+// Held by the main thread while it creates, changes or frees class records, and by
+// the worker while it copies them for generation.
+extern std::mutex diagram_mutex;
+
+// Puts every variable above back to its start value (tests run many scenarios in
+// one process). The fonts are not owned here: their pointers become null.
+void reset_shared_state();

@@ -1,0 +1,67 @@
+#pragma once
+// The diagram document: class records and link records in two hand-made lists.
+// The main thread alone creates, changes and frees them (under diagram_mutex).
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+constexpr std::size_t name_capacity = 128;   // 127 bytes and the NUL
+constexpr std::size_t text_capacity = 1024;  // a text fills its block, NUL or not
+
+struct TextBlock {
+    char name[text_capacity];
+    char unused[8];
+};
+
+struct ClassRecord {
+    char PrimaryKey[name_capacity];
+    char UserName[name_capacity];
+    TextBlock* AD;
+    TextBlock* MD;
+    float width;
+    float height;
+    std::uint32_t attr_lines;
+    std::uint32_t method_lines;
+    float px;
+    float py;
+    ClassRecord* next;
+    ClassRecord* prev;
+};
+
+struct LinkRecord {
+    ClassRecord* from;
+    std::uint8_t from_side;
+    ClassRecord* to;
+    std::uint8_t to_side;
+    LinkRecord* next;
+};
+
+extern ClassRecord* class_list;
+extern LinkRecord* link_list;
+
+// Zero-filled heap records; a class record owns its two text blocks.
+ClassRecord* new_class_record();
+void free_class_record(ClassRecord* r);
+TextBlock* new_text_block();
+
+void append_class(ClassRecord* r);
+void append_link(LinkRecord* l);
+
+// Frees every link and returns how many there were; link_list becomes null.
+std::size_t free_all_links();
+
+// A text block's content: bytes up to its first NUL, at most text_capacity.
+std::string text_of(const TextBlock& b);
+// A name field's content: bytes up to its first NUL, at most 127.
+std::string name_of(const char (&field)[name_capacity]);
+
+// Clears the field and copies at most its capacity of bytes from src; a name
+// always keeps its terminating NUL.
+void store_name(char (&field)[name_capacity], const std::string& src);
+void store_text(TextBlock& b, const std::string& src);
+
+bool same_key(const char* a, const char* b);
+
+// 1 + the number of LF in the first NUL-terminated run of at most text_capacity bytes.
+std::uint32_t count_lines(const TextBlock& b);

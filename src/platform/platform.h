@@ -1,0 +1,41 @@
+#pragma once
+// Every operating-system call the program makes, behind small functions.
+// platform_linux.cpp and platform_windows.cpp implement them; nothing else
+// includes an OS header.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The native handle of a window as SFML gives it (HWND on Windows, an X11
+// Window id on Linux), carried as an integer so callers need no OS header.
+using NativeWindow = std::uintptr_t;
+
+void hide_console();
+
+// The command-line arguments as wide strings, program name first.
+std::vector<std::wstring> wide_arguments(int argc, char** argv);
+
+// Full path of the running executable; empty when the system cannot tell.
+std::wstring executable_path();
+
+// The folder separator the paths of this platform use.
+wchar_t path_separator();
+
+std::string to_utf8(const std::wstring& wide);
+std::wstring from_utf8(const std::string& utf8);
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+ScreenSize screen_size();
+
+void minimize_window(NativeWindow w);
+void set_topmost(NativeWindow w, bool on);
+// Popup style, frame extension and constant opacity for the generation window.
+void make_popup_window(NativeWindow w);
+
+} // namespace platform

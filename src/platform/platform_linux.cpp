@@ -1,0 +1,98 @@
+// Linux/X11 counterparts of the Windows calls the program makes.
+
+#include "platform/console.h"
+#include "platform/platform.h"
+#include "platform/utf8.h"
+
+#include <SFML/Window/VideoMode.hpp>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
+
+#include <climits>
+#include <iostream>
+
+namespace platform {
+
+void hide_console() {}
+
+std::vector<std::wstring> wide_arguments(int argc, char** argv)
+{
+    std::vector<std::wstring> args;
+    for (int i = 0; i < argc; ++i) args.push_back(utf8::decode(argv[i]));
+    return args;
+}
+
+std::wstring executable_path()
+{
+    char buf[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return {};
+    return utf8::decode(std::string(buf, static_cast<std::size_t>(n)));
+}
+
+wchar_t path_separator() { return L'/'; }
+
+std::string to_utf8(const std::wstring& wide) { return utf8::encode(wide); }
+std::wstring from_utf8(const std::string& bytes) { return utf8::decode(bytes); }
+
+ScreenSize screen_size()
+{
+    const sf::VideoMode mode = sf::VideoMode::getDesktopMode();
+    return {static_cast<int>(mode.width), static_cast<int>(mode.height)};
+}
+
+namespace {
+
+// Each call opens a short-lived connection of its own, so these are safe to
+// call from either thread.
+struct DisplayConnection {
+    Display* display = XOpenDisplay(nullptr);
+    ~DisplayConnection()
+    {
+        if (display) {
+            XFlush(display);
+            XCloseDisplay(display);
+        }
+    }
+};
+
+} // namespace
+
+void minimize_window(NativeWindow w)
+{
+    DisplayConnection c;
+    if (!c.display || !w) return;
+    XIconifyWindow(c.display, static_cast<Window>(w), DefaultScreen(c.display));
+}
+
+void set_topmost(NativeWindow w, bool on)
+{
+    DisplayConnection c;
+    if (!c.display || !w) return;
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = static_cast<Window>(w);
+    ev.xclient.message_type = XInternAtom(c.display, "_NET_WM_STATE", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = on ? 1 : 0; // _NET_WM_STATE_ADD / _REMOVE
+    ev.xclient.data.l[1] = static_cast<long>(XInternAtom(c.display, "_NET_WM_STATE_ABOVE", False));
+    ev.xclient.data.l[2] = 0;
+    ev.xclient.data.l[3] = 1; // the request comes from an application
+    XSendEvent(c.display, DefaultRootWindow(c.display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+}
+
+// SFML already creates the window borderless and it stays opaque.
+void make_popup_window(NativeWindow) {}
+
+} // namespace platform
+
+namespace console {
+
+void wide_out(const std::wstring& text) { std::cout << utf8::encode(text); }
+void wide_err(const std::wstring& text) { std::cerr << utf8::encode(text); }
+
+} // namespace console

@@ -1,0 +1,91 @@
+// Windows implementation of the platform layer.
+
+#include "platform/console.h"
+#include "platform/platform.h"
+
+#include <windows.h>
+#include <dwmapi.h>
+#include <shellapi.h>
+
+#include <iostream>
+
+namespace platform {
+
+void hide_console()
+{
+    if (HWND console = GetConsoleWindow()) ShowWindow(console, SW_HIDE);
+}
+
+std::vector<std::wstring> wide_arguments(int, char**)
+{
+    // The narrow arguments are in the ANSI code page; the wide command line is exact.
+    std::vector<std::wstring> args;
+    int n = 0;
+    if (LPWSTR* list = CommandLineToArgvW(GetCommandLineW(), &n)) {
+        for (int i = 0; i < n; ++i) args.emplace_back(list[i]);
+        LocalFree(list);
+    }
+    return args;
+}
+
+std::wstring executable_path()
+{
+    wchar_t buf[MAX_PATH];
+    const DWORD n = GetModuleFileNameW(nullptr, buf, MAX_PATH);
+    if (n == 0) return {};
+    return std::wstring(buf, n);
+}
+
+wchar_t path_separator() { return L'\\'; }
+
+std::string to_utf8(const std::wstring& wide)
+{
+    if (wide.empty()) return {};
+    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                      nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n,
+                        nullptr, nullptr);
+    return out;
+}
+
+std::wstring from_utf8(const std::string& bytes)
+{
+    if (bytes.empty()) return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                      nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), out.data(), n);
+    return out;
+}
+
+ScreenSize screen_size() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+void minimize_window(NativeWindow w) { ShowWindow(reinterpret_cast<HWND>(w), SW_MINIMIZE); }
+
+void set_topmost(NativeWindow w, bool on)
+{
+    if (on)
+        SetWindowPos(reinterpret_cast<HWND>(w), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    else
+        SetWindowPos(reinterpret_cast<HWND>(w), HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
+}
+
+void make_popup_window(NativeWindow w)
+{
+    const HWND hwnd = reinterpret_cast<HWND>(w);
+    SetWindowLongW(hwnd, GWL_STYLE, static_cast<LONG>(WS_POPUP | WS_VISIBLE));
+    const MARGINS margins{-1, -1, -1, -1};
+    DwmExtendFrameIntoClientArea(hwnd, &margins);
+    SetLayeredWindowAttributes(hwnd, 0, 125, LWA_ALPHA);
+}
+
+} // namespace platform
+
+namespace console {
+
+void wide_out(const std::wstring& text) { std::wcout << text; }
+void wide_err(const std::wstring& text) { std::wcerr << text; }
+
+} // namespace console

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds everything (installing what is missing) and runs every test: the unit
+# and end-to-end tests, the unit tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a syntax check of the Windows sources.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh test
+jobs=$(nproc)
+
+run_ctest() {
+    local dir=$1
+    if [ -n "${DISPLAY:-}" ]; then
+        ctest --test-dir "$dir" --output-on-failure
+    else
+        xvfb-run -a -s "-screen 0 2560x2048x24" ctest --test-dir "$dir" --output-on-failure
+    fi
+}
+
+echo "== Windows sources (syntax)"
+scripts/check-windows-syntax.sh
+
+echo "== build"
+cmake -S . -B build >/dev/null
+cmake --build build -j"$jobs"
+
+echo "== build with sanitizers"
+cmake -S . -B build-asan -DQH_SANITIZE=ON >/dev/null
+cmake --build build-asan -j"$jobs"
+
+echo "== tests under sanitizers"
+run_ctest build-asan
+echo "== tests"
+run_ctest build

@@ -1,0 +1,112 @@
+# Helpers for end-to-end tests: a private Xvfb, the real program, xdotool input,
+# traces, screenshots and pixels. Source it, then call e2e_init BUILD_DIR.
+set -euo pipefail
+
+fail() { echo "FAIL: $*" >&2; [ -n "${WORK:-}" ] && { echo "--- stdout tail"; tail -n 30 "$WORK/out.txt" 2>/dev/null; echo "--- stderr tail"; tail -n 30 "$WORK/err.txt" 2>/dev/null; } >&2; exit 1; }
+pass() { echo "ok: $*"; }
+
+e2e_init() {
+    BUILD=$(cd "$1" && pwd)
+    APP="$BUILD/quillhaven"
+    WORK=$(mktemp -d /tmp/qh-e2e.XXXXXX)
+    APP_PID=""
+    XVFB_PID=""
+    trap e2e_cleanup EXIT
+    start_xvfb
+}
+
+e2e_cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    if [ -z "${KEEP_WORK:-}" ]; then rm -rf "$WORK"; else echo "work kept in $WORK"; fi
+}
+
+start_xvfb() {
+    local n
+    for _ in $(seq 1 20); do
+        n=$((200 + RANDOM % 700))
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 2560x2048x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        export DISPLAY=":$n"
+        for _ in $(seq 1 100); do
+            xdpyinfo >/dev/null 2>&1 && return 0
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            sleep 0.05
+        done
+    done
+    fail "could not start Xvfb"
+}
+
+# app_start [args...]: starts the program in $WORK (its working directory unless
+# APP_CWD is set) and waits for its main window.
+app_start() {
+    local cwd="${APP_CWD:-$WORK}"
+    : >"$WORK/out.txt"
+    : >"$WORK/err.txt"
+    (cd "$cwd" && exec "$APP" "$@" >"$WORK/out.txt" 2>"$WORK/err.txt") &
+    APP_PID=$!
+    WIN=$(wait_window '^Quillhaven$') || fail "main window did not appear"
+    sleep 0.3
+}
+
+# wait_window NAME_REGEX [seconds]: prints the id of the first visible window whose name matches.
+wait_window() {
+    local end=$((SECONDS + ${2:-20})) id
+    while [ $SECONDS -lt $end ]; do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Window geometry: sets WX WY WW WH for window $1 (default $WIN).
+geometry() {
+    eval "$(xdotool getwindowgeometry --shell "${1:-$WIN}" | sed -n 's/^X=/WX=/p;s/^Y=/WY=/p;s/^WIDTH=/WW=/p;s/^HEIGHT=/WH=/p')"
+}
+
+# Pointer and buttons, in coordinates relative to the main window's top-left
+# corner. Presses and releases are separate frames apart, as a person makes them.
+move() { geometry; xdotool mousemove $((WX + $1)) $((WY + $2)); sleep "${3:-0.1}"; }
+press() { xdotool mousedown "${1:-1}"; sleep 0.12; }
+release() { xdotool mouseup "${1:-1}"; sleep 0.12; }
+click() { move "$1" "$2"; press; release; }
+drag() { move "$1" "$2"; press; local i; for i in 1 2 3 4 5 6; do
+    move $(( $1 + ($3 - $1) * i / 6 )) $(( $2 + ($4 - $2) * i / 6 )) 0.05; done; sleep 0.1; release; }
+type_text() { xdotool windowfocus --sync "$WIN" 2>/dev/null || true; xdotool type --delay 40 "$1"; sleep 0.2; }
+key() { xdotool windowfocus --sync "$WIN" 2>/dev/null || true; xdotool key --delay 40 "$@"; sleep 0.2; }
+
+# wait_trace TEXT [seconds]: waits until a line of the program's output contains TEXT.
+wait_trace() {
+    local end=$((SECONDS + ${2:-10}))
+    while [ $SECONDS -lt $end ]; do
+        grep -qF -- "$1" "$WORK/out.txt" && return 0
+        sleep 0.05
+    done
+    fail "trace not seen: $1"
+}
+count_trace() { grep -cF -- "$1" "$WORK/out.txt" || true; }
+
+# shot FILE: a screenshot of the whole screen.
+shot() { import -window root "$1"; }
+# pixel FILE X Y: the colour at window-relative (X, Y) as "r,g,b".
+pixel() {
+    geometry
+    convert "$1" -format "%[fx:int(255*p{$((WX + $2)),$((WY + $3))}.r)],%[fx:int(255*p{$((WX + $2)),$((WY + $3))}.g)],%[fx:int(255*p{$((WX + $2)),$((WY + $3))}.b)]" info:
+}
+# crop FILE X Y W H OUT: a window-relative part of a screenshot.
+crop() { geometry; convert "$1" -crop "$4x$5+$((WX + $2))+$((WY + $3))" +repage "$6"; }
+
+# app_wait_exit [seconds]: waits for the program to end and prints its status.
+app_wait_exit() {
+    local end=$((SECONDS + ${1:-10}))
+    while kill -0 "$APP_PID" 2>/dev/null; do
+        [ $SECONDS -ge $end ] && return 1
+        sleep 0.05
+    done
+    local status=0
+    wait "$APP_PID" || status=$?
+    APP_PID=""
+    echo "$status"
+}
