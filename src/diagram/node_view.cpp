@@ -1,0 +1,71 @@
+#include "diagram/node_view.h"
+
+#include "app/shared_state.h"
+
+#include <cstdlib>
+
+namespace {
+
+void setup_handle(sf::CircleShape& h)
+{
+    h.setRadius(4.f);
+    h.setPointCount(30);
+    h.setFillColor(sf::Color(255, 255, 255));
+    h.setOutlineColor(sf::Color(0, 0, 0));
+    h.setOutlineThickness(2.f);
+}
+
+void setup_text(sf::Text& t, const sf::Font* font, unsigned size, sf::Color fill)
+{
+    if (font) t.setFont(*font);
+    t.setCharacterSize(size);
+    t.setFillColor(fill);
+}
+
+// A staging record as the loader needs it: own text blocks, default size and counts.
+void init_staging_record(ClassRecord& r)
+{
+    r.AD = new_text_block();
+    r.MD = new_text_block();
+    r.width = 250.f;
+    r.height = 95.f;
+    r.attr_lines = 1;
+    r.method_lines = 1;
+}
+
+ClassRecord* new_scratch_record()
+{
+    ClassRecord* r = new_class_record();
+    init_staging_record(*r);
+    return r;
+}
+
+} // namespace
+
+NodeView::NodeView()
+{
+    caret.setSize({1.f, 16.f});
+    caret.setFillColor(sf::Color(200, 200, 200));
+    select_frame.setSize({250.f, 90.f});
+    select_frame.setFillColor(sf::Color(25, 25, 25));
+    select_frame.setOutlineColor(sf::Color(35, 35, 35));
+    select_frame.setOutlineThickness(1.f);
+    setup_text(name_text, font_title, 16, sf::Color(60, 60, 60));
+    setup_text(attr_text, font_members, 14, sf::Color(160, 160, 160));
+    setup_text(method_text, font_members, 14, sf::Color(60, 60, 60));
+    setup_handle(handle_left);
+    setup_handle(handle_right);
+    setup_handle(handle_bottom);
+    edit_field.setFillColor(sf::Color(64, 64, 64));
+    init_staging_record(CM);
+    load_link.from = new_scratch_record();
+    load_link.to = new_scratch_record();
+}
+
+NodeView::~NodeView()
+{
+    std::free(CM.AD);
+    std::free(CM.MD);
+    free_class_record(load_link.from);
+    free_class_record(load_link.to);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The one object that draws and edits every class: its shapes, texts and
+// editing state are applied to each record of class_list in turn.
+
+#include "connector/connector.h"
+#include "diagram/records.h"
+
+#include <SFML/Graphics/CircleShape.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Vertex.hpp>
+#include <SFML/System/Clock.hpp>
+
+#include <string>
+
+struct PendingLink {
+    ClassRecord* from = nullptr;
+    std::uint8_t from_side = 0;
+    ClassRecord* to = nullptr;
+    std::uint8_t to_side = 0;
+};
+
+struct NodeView {
+    NodeView();
+    ~NodeView();
+    NodeView(const NodeView&) = delete;
+    NodeView& operator=(const NodeView&) = delete;
+
+    Connector connector;
+    bool linking = false;
+    bool link_target_set = false;
+    sf::Clock caret_clock;
+    sf::RectangleShape caret;
+    sf::RectangleShape select_frame;
+    sf::Text name_text;
+    sf::Text attr_text;
+    sf::Text method_text;
+    float handle_margin = 5.f;
+    char drag_key[name_capacity] = {};
+    bool dragging = false;
+    char attr_edit_key[name_capacity] = {};
+    bool attr_editing = false;
+    char method_edit_key[name_capacity] = {};
+    bool method_editing = false;
+    char name_edit_key[name_capacity] = {};
+    bool name_editing = false;
+    char active_key[name_capacity] = {};
+    bool active = false;
+    sf::CircleShape handle_left;
+    sf::CircleShape handle_right;
+    sf::CircleShape handle_bottom;
+    sf::Vector2f grab_offset;
+    sf::RectangleShape box;
+    sf::RectangleShape edit_field;
+    sf::Vertex header_line[2];
+    sf::Vertex section_line[2];
+    ClassRecord CM{};
+    ClassRecord* cursor = nullptr;
+    PendingLink pending_link;
+    LinkRecord load_link{};
+};
+
+// Creates a class record and appends it to class_list. With from_CM false the
+// record is a new class keyed `name` at (x, y); with from_CM true it is a copy
+// of the view's staging record CM (name, x and y are then ignored).
+void copy_data(NodeView& view, std::string name, bool from_CM, float x, float y);
+
+// A key no record carries yet: "Class", or else the first free "Class(n)".
+std::string unique_name();
+
+// Finds the record keyed `key`; leaves *out unchanged when there is none.
+bool FindName(std::string key, ClassRecord** out);
