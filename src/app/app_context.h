@@ -5,6 +5,8 @@
 #include "app/main_w.h"
 #include "app/window_geometry.h"
 #include "app/zoom.h"
+#include "diagram/node_view.h"
+#include "platform/file_dialog.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -21,6 +23,9 @@ struct AppContext {
     MainW& main_w;
     std::mt19937& rng;
     std::wstring startup_path;
+    NodeView& canvas_editor;
+    NodeView& loader_editor;
+    FileDialog& file_dialog;
     FrameLoopState loop;
 };
 

@@ -76,6 +76,9 @@ int run_application(const std::vector<std::wstring>& args)
 
     int exit_code = 0;
     {
+        NodeView canvas_editor;
+        NodeView loader_editor;
+        FileDialog file_dialog;
         sf::RenderWindow window(sf::VideoMode(1200, 820, 32), "Quillhaven", sf::Style::None,
                                 sf::ContextSettings(24, 8, 8, 1, 1));
         centre_on_desktop(window);
@@ -93,7 +96,8 @@ int run_application(const std::vector<std::wstring>& args)
             canvas_view = sf::View(sf::FloatRect(0.f, 0.f, 1200.f, 820.f));
             window.setFramerateLimit(60);
 
-            AppContext app{window, main_w, rng, startup_path, {}};
+            AppContext app{window, main_w, rng, startup_path, canvas_editor, loader_editor,
+                           file_dialog, {}};
             while (window.isOpen()) run_frame(app);
         }
     }
