@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program's own window frame: maximise and restore, dragging the title strip,
-# widening from the right edge, and closing through the close glyph.
+# resizing from the right and top edges, and closing through the close glyph.
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 
@@ -75,6 +75,12 @@ crop "$WORK/wide.png" 0 0 160 820 "$WORK/wide_strip.png"
     fail "the left side changed while widening"
 [ "$(pixel "$WORK/wide.png" 1250 400)" = "63,63,63" ] || fail "the new part is not canvas"
 pass "right edge widens the window"
+
+# The top edge has a resize of its own: dragged up, the window grows upwards.
+read -r X2 Y2 W2 H2 <<<"$(win_geometry)"
+slow_drag 600 2 600 -48
+wait_geometry "$X2 $((Y2 - 50)) $W2 $((H2 + 50))"
+pass "top edge resizes the window"
 
 # The close glyph ends the program with status 0.
 geometry
