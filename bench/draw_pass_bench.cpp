@@ -19,20 +19,36 @@
 
 namespace {
 
-struct Scene {
+// The graphics objects live for the whole program: tearing down the last of
+// them ends the library's shared OpenGL context, which then fails to come back.
+struct Graphics {
     sf::Font title, members;
-    std::unique_ptr<NodeView> view;
     sf::RenderTexture target;
 
-    explicit Scene(int n)
+    Graphics()
     {
         title.loadFromFile(QH_BINARY_DIR "/font/RobotoCondensed-Bold.ttf");
         members.loadFromFile(QH_BINARY_DIR "/font/FiraCode-Bold.ttf");
-        font_title = &title;
-        font_members = &members;
-        view = std::make_unique<NodeView>();
         target.create(1200, 820);
         target.setView(sf::View(sf::FloatRect(0, 0, 4000, 2733)));
+    }
+};
+
+Graphics& graphics()
+{
+    static Graphics g;
+    return g;
+}
+
+struct Scene {
+    std::unique_ptr<NodeView> view;
+    sf::RenderTexture& target = graphics().target;
+
+    explicit Scene(int n)
+    {
+        font_title = &graphics().title;
+        font_members = &graphics().members;
+        view = std::make_unique<NodeView>();
 
         std::mt19937 rng(5);
         std::uniform_real_distribution<float> x(0, 3700), y(0, 2600);
