@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, in build-bench/) and runs them; without a
-# display they get a private Xvfb. Extra arguments go to the benchmark program.
+# display they get a private Xvfb. Extra arguments go to every benchmark program.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQH_BENCH=ON -DQH_TESTS=OFF >/dev/null
-cmake --build build-bench -j2 --target qh_bench
+cmake --build build-bench -j2
 
 if [ -z "${DISPLAY:-}" ]; then
     for _ in $(seq 1 20); do
@@ -24,4 +24,7 @@ if [ -z "${DISPLAY:-}" ]; then
     done
     [ -n "${DISPLAY:-}" ] || { echo "could not start Xvfb" >&2; exit 1; }
 fi
-build-bench/bench/qh_bench "$@"
+for program in build-bench/bench/*_bench; do
+    echo "== $(basename "$program")"
+    "$program" "$@"
+done

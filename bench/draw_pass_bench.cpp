@@ -120,3 +120,5 @@ void links_per_record(benchmark::State& state)
 
 BENCHMARK(links_once)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(links_per_record)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();
