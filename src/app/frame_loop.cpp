@@ -4,8 +4,10 @@
 #include "app/app_context.h"
 #include "app/keyboard.h"
 #include "app/shared_state.h"
+#include "diagram/interaction.h"
 
 #include <iostream>
+#include <mutex>
 
 namespace {
 
@@ -123,6 +125,10 @@ void run_frame(AppContext& app)
     app.main_w.events();
     update_latches();
     middle_button_pan();
+    if (mode_flags.test(Mode::classes_active)) {
+        std::lock_guard<std::mutex> lock(diagram_mutex);
+        update_classes(app.canvas_editor);
+    }
     zoom_steps(app);
     record_geometry(app);
     resize_and_drag(app);
