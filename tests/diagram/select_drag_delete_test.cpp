@@ -202,3 +202,21 @@ TEST_F(SelectDragDelete, DeletingTheTargetOfALinkDragEndsIt)
     EXPECT_FALSE(view->link_target_set);
     EXPECT_EQ(view->pending_link.to, nullptr);
 }
+
+TEST_F(SelectDragDelete, DeletingTheEditedClassEndsItsEdits)
+{
+    add_class("Class", 100, 100);
+    press(225, 108);  // the name: edit and selection
+    release(225, 108);
+    ASSERT_TRUE(view->name_editing);
+    ui_flags.set(Ui::delete_request);
+    frame(900, 900);
+    EXPECT_FALSE(view->name_editing);
+    EXPECT_FALSE(mode_flags.test(Mode::skip_enter)) << "the next Enter is a line break again";
+
+    // A new class that gets the same key does not inherit the edit.
+    ClassRecord* r = add_class(unique_name(), 100, 100);
+    input_buffer = "Typed";
+    frame(900, 900);
+    EXPECT_STREQ(r->UserName, "Class");
+}
