@@ -1,8 +1,24 @@
 #include "interaction_fixture.h"
 
+#include "app/main_w.h"
 #include "app/shared_state.h"
 
 #include <utility>
+
+namespace {
+
+// Keys as the window reports them: one typed character each.
+void type(MainW& app, std::initializer_list<sf::Uint32> codes)
+{
+    for (sf::Uint32 code : codes) {
+        sf::Event e{};
+        e.type = sf::Event::TextEntered;
+        e.text.unicode = code;
+        handle_event(app, e);
+    }
+}
+
+} // namespace
 
 // A class at (100, 100), 250 x 95: its name is centred on x 225 at the top,
 // the attribute section runs from y 125 to 157 (one line), the method section
@@ -177,4 +193,34 @@ TEST_F(TextEdit, FieldsNeverOverflowAndNeverHoldAFieldEnd)
     EXPECT_EQ(input_buffer, text_of(*r->AD));
     EXPECT_EQ(r->attr_lines, 2u);
     EXPECT_EQ(r->AD->unused[0], '\0');
+}
+
+TEST_F(TextEdit, KeysTypedIntoAnEditReachTheRecord)
+{
+    MainW app;
+    ClassRecord* r = add_class("Class", 100, 100);
+    type(app, {'q'});  // before any edit, typing goes nowhere
+    EXPECT_EQ(input_buffer, "");
+
+    press(200, 180);
+    release(900, 900);
+    traces();
+    type(app, {8});  // Backspace on the empty buffer
+    frame(900, 900);
+    EXPECT_EQ(input_buffer, "");
+    EXPECT_EQ(text_of(*r->MD), "");
+    EXPECT_EQ(traces(), "");
+
+    type(app, {'a', 'b', 8, 'c', 127, '\r', 'd'});  // 127: the Delete key
+    frame(900, 900);
+    EXPECT_EQ(text_of(*r->MD), "ac\n\rd");
+    EXPECT_EQ(r->method_lines, 2u);
+
+    // In a name, Enter ends the edit and adds nothing.
+    press(225, 108);
+    release(900, 900);
+    type(app, {'X', '\r'});
+    EXPECT_FALSE(mode_flags.test(Mode::skip_enter));
+    frame(900, 900);
+    EXPECT_STREQ(r->UserName, "ClassX");
 }
