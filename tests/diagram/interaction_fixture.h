@@ -37,5 +37,5 @@ private:
     std::streambuf* saved_cout_ = nullptr;
 };
 
-// Frees every class and link record and empties both lists.
+// Frees every class and link record and empties both lists (diagram_fixture.cpp).
 void free_diagram();
