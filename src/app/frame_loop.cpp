@@ -3,6 +3,7 @@
 
 #include "app/app_context.h"
 #include "app/keyboard.h"
+#include "app/project_steps.h"
 #include "app/shared_state.h"
 
 #include <iostream>
@@ -127,6 +128,9 @@ void run_frame(AppContext& app)
     record_geometry(app);
     resize_and_drag(app);
     app.window.setView(canvas_view);
+    save_step(app);
+    new_step();
+    open_step(app);
     ui_flags.clear(Ui::left_released);
     draw_frame(app);
     std::cout.flush();
