@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
-#include <set>
+#include <map>
 
 namespace {
 
@@ -162,14 +162,18 @@ ParseResult parse_project(const std::uint8_t* data, std::size_t size)
 
     // Classes are told apart by key alone (up to its first NUL, as records hold
     // it): a second class with the same key could never be selected, dragged or
-    // deleted on its own.
-    std::set<std::string> keys;
+    // deleted on its own. A file keeps only the first bytes of a key, so keys
+    // that agree in those would become one key at the next save.
+    std::map<std::string, std::string> stored;
     for (const ParsedClass& c : result.project.classes) {
         const std::string key = c.key.substr(0, c.key.find('\0'));
-        if (!keys.insert(key).second) {
-            result.problem = "two classes carry the key \"" + key + "\"";
-            return result;
-        }
+        const auto [at, fresh] = stored.emplace(key.substr(0, stored_name_limit), key);
+        if (fresh) continue;
+        result.problem = at->second == key
+                             ? "two classes carry the key \"" + key + "\""
+                             : "two keys begin with the same " + std::to_string(stored_name_limit) +
+                                   " bytes \"" + at->first + "\", all that a saved file keeps of a key";
+        return result;
     }
     return result;
 }

@@ -122,6 +122,9 @@ TEST_F(MalformedTest, RefusedFilesNameTheProblemAndChangeNothing)
         {"two classes with one key", entry("A") + entry("A") + marker, "two classes carry the key \"A\""},
         {"keys equal up to a NUL byte", entry(std::string("A\0x", 3)) + entry(std::string("A\0y", 3)) + marker,
          "two classes carry the key"},
+        {"keys alike in the 32 bytes a file keeps",
+         entry(std::string(32, 'k') + "1") + entry(std::string(32, 'k') + "2") + marker,
+         "two keys begin with the same 32 bytes"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The real zenity save dialog: the user types a path and presses Return, and the
+# project is written there.
+. "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+command -v zenity >/dev/null || fail "zenity is not installed"
+export GSETTINGS_BACKEND=memory
+
+W=1200; H=820
+app_start
+click $((W - 25)) $((H - 45))
+sleep 0.3
+click 80 $((H - 29))
+DIALOG=$(wait_window '^Quillhaven Save$') || fail "the save dialog did not appear"
+xdotool windowfocus --sync "$DIALOG"
+sleep 0.5
+shot "$WORK/dialog.png"
+xdotool key ctrl+a
+xdotool type "/"
+sleep 0.4
+xdotool type --delay 60 "${WORK#/}/chosen by hand.qhv"
+sleep 0.3
+xdotool key Return
+wait_trace " buffer_size:49"
+sleep 0.3
+[ -f "$WORK/chosen by hand.qhv" ] || fail "no file at the typed path"
+[ "$(stat -c %s "$WORK/chosen by hand.qhv")" = 49 ] || fail "the file is not one fresh class"
+grep -qxF "$WORK/chosen by hand.qhv" "$WORK/out.txt" || fail "the dialog's path was not printed"
+pass "a path typed into zenity's save dialog receives the project"
