@@ -5,6 +5,7 @@
 #include "app/keyboard.h"
 #include "app/project_steps.h"
 #include "app/shared_state.h"
+#include "panel/side_panel.h"
 
 #include <iostream>
 
@@ -112,6 +113,7 @@ void draw_frame(AppContext& app)
 {
     app.window.clear(sf::Color(63, 63, 63, 255));
     app.window.setMouseCursor(main_cursor);
+    draw_panel(app.panel);
     app.window.setView(canvas_view);
     app.window.display();
 }
@@ -127,7 +129,7 @@ void run_frame(AppContext& app)
     zoom_steps(app);
     record_geometry(app);
     resize_and_drag(app);
-    app.window.setView(canvas_view);
+    layout_panel(app.panel);
     save_step(app);
     new_step();
     open_step(app);
