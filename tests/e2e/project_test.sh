@@ -22,10 +22,18 @@ echo 0 >"$WORK/status"
 : >"$WORK/dialog-calls"
 
 W=1200; H=820
-click_save() { click 80 $((H - 29)); }
-click_open() { click 80 $((H - 63)); }
-click_new() { click 80 $((H - 97)); }
-click_add() { click $((W - 25)) $((H - 45)); }
+# The software renderer can be slow on a loaded machine: every step of a click
+# or drag waits for a whole frame, so no two of them fall into one frame.
+act() { move "$1" "$2"; settle; press; settle; release; settle; }
+click_save() { act 80 $((H - 29)); }
+click_open() { act 80 $((H - 63)); }
+click_new() { act 80 $((H - 97)); }
+click_add() { act $((W - 25)) $((H - 45)); }
+link_drag() {
+    move "$1" "$2"; settle; press; settle
+    move $(( ($1 + $3) / 2 )) $(( ($2 + $4) / 2 )); settle
+    move "$3" "$4"; settle; release; settle
+}
 answer() { printf '%s\n' "$1" >"$WORK/answer"; }
 # save_as FILE: clicks Save with the fake dialog answering FILE; waits for the file.
 save_as() {
@@ -43,7 +51,6 @@ field() { echo "$1" | cut -d'|' -f"$2"; }
 for attempt in 1 2 3 4 5 6 7 8; do
     app_start
     click_add; click_add
-    sleep 0.3
     save_as "$WORK/layout.qhv"
     mapfile -t classes < <($DUMP "$WORK/layout.qhv")
     [ ${#classes[@]} = 2 ] || fail "two clicks on + gave ${#classes[@]} classes"
@@ -57,19 +64,18 @@ done
 pass "two classes added at ($AX,$AY) and ($BX,$BY)"
 
 # Link A's right handle to B's left handle, then type two attribute lines and a method into A.
-drag $((AX + 250)) $((AY + 47)) $((BX)) $((BY + 47))
+link_drag $((AX + 250)) $((AY + 47)) $((BX)) $((BY + 47))
 wait_trace "type_data_line:"
-click $((AX + 125)) $((AY + 35))
-type_text "x:int"; key Return; type_text "y:float"
-click $((AX + 125)) $((AY + 100))
-type_text "area():float"
+act $((AX + 125)) $((AY + 35))
+type_text "x:int"; key Return; type_text "y:float"; settle
+act $((AX + 125)) $((AY + 100))
+type_text "area():float"; settle
 # A press on empty canvas ends the edit and the selection.
+inside() { [ "$1" -gt $(($3 - 20)) ] && [ "$1" -lt $(($3 + 290)) ] && [ "$2" -gt $(($4 - 20)) ] && [ "$2" -lt $(($4 + 150)) ]; }
 for spot in "600 120" "600 700" "300 400" "1000 400"; do
     set -- $spot
-    inside() { [ "$1" -gt $(($3 - 20)) ] && [ "$1" -lt $(($3 + 290)) ] && [ "$2" -gt $(($4 - 20)) ] && [ "$2" -lt $(($4 + 150)) ]; }
-    inside "$1" "$2" "$AX" "$AY" || inside "$1" "$2" "$BX" "$BY" || { click "$1" "$2"; break; }
+    inside "$1" "$2" "$AX" "$AY" || inside "$1" "$2" "$BX" "$BY" || { EX=$1; EY=$2; act "$1" "$2"; break; }
 done
-sleep 0.5
 
 # The box of both classes, for comparing screenshots.
 LEFT=$(( (AX < BX ? AX : BX) - 10 )); TOP=$(( (AY < BY ? AY : BY) - 10 ))
@@ -99,7 +105,6 @@ click_new
 wait_trace "step3"
 tail -n +"$((mark + 1))" "$WORK/out.txt" | tr '\n' ' ' | grep -qF "step1 step2 name_user:Class(1) name_user:Class step3 0 1 " ||
     fail "New traced: $(tail -n +"$((mark + 1))" "$WORK/out.txt" | head -8 | tr '\n' ' ')"
-sleep 0.3
 shot "$WORK/new.png"
 [ "$(pixel "$WORK/new.png" $((AX + 125)) $((AY + 60)))" = "63,63,63" ] || fail "class A still drawn after New"
 [ "$(pixel "$WORK/new.png" $((BX + 125)) $((BY + 60)))" = "63,63,63" ] || fail "class B still drawn after New"
@@ -109,7 +114,7 @@ pass "New empties the diagram and counts its link"
 answer "$SAVED"; click_open
 wait_trace "convert_function .^$"
 grep -qF "FindName:Class(1)" "$WORK/out.txt" || fail "the link's classes were not looked up"
-sleep 0.5
+settle
 shot "$WORK/opened.png"
 crop "$WORK/opened.png" $LEFT $TOP $((RIGHT - LEFT)) $((BOTTOM - TOP)) "$WORK/opened-crop.png"
 diff_pixels=$(compare -metric AE "$WORK/built-crop.png" "$WORK/opened-crop.png" null: 2>&1 || true)
@@ -121,7 +126,6 @@ echo 1 >"$WORK/status"
 mark=$(wc -l <"$WORK/out.txt")
 click_save
 click_open
-sleep 0.3
 tail -n +"$((mark + 1))" "$WORK/out.txt" | grep -qx 'X$%' || fail "cancelled save did not print the marker"
 [ "$(tail -n +"$((mark + 1))" "$WORK/out.txt" | grep -cx 'empty')" = 2 ] || fail "cancelled dialogs did not print empty twice"
 shot "$WORK/cancelled.png"
@@ -133,7 +137,7 @@ kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=""
 : >"$WORK/dialog-calls"
 app_start "$SAVED" "ignored.qhv"
 wait_trace "convert_function .^$"
-sleep 0.5
+move "$EX" "$EY"; settle
 [ -s "$WORK/dialog-calls" ] && fail "a dialog was shown for the command-line path"
 grep -q "ignored" "$WORK/err.txt" && fail "the second argument was looked at"
 shot "$WORK/argument.png"
