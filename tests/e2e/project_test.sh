@@ -24,6 +24,8 @@ echo 0 >"$WORK/status"
 W=1200; H=820
 # The software renderer can be slow on a loaded machine: every step of a click
 # or drag waits for a whole frame, so no two of them fall into one frame.
+# start: the program, once its window has settled where it stays.
+start() { app_start "$@"; move 600 400; settle; }
 act() { move "$1" "$2"; settle; press; settle; release; settle; }
 click_save() { act 80 $((H - 29)); }
 click_open() { act 80 $((H - 63)); }
@@ -49,7 +51,7 @@ field() { echo "$1" | cut -d'|' -f"$2"; }
 # Two classes at random places; retry until they lie apart, so that every click
 # below lands on the class it means.
 for attempt in 1 2 3 4 5 6 7 8; do
-    app_start
+    start
     click_add; click_add
     save_as "$WORK/layout.qhv"
     mapfile -t classes < <($DUMP "$WORK/layout.qhv")
@@ -135,7 +137,7 @@ kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=""
 
 # Started with the file's path (and an ignored second argument): opened on the first frame, no dialog.
 : >"$WORK/dialog-calls"
-app_start "$SAVED" "ignored.qhv"
+start "$SAVED" "ignored.qhv"
 wait_trace "convert_function .^$"
 move "$EX" "$EY"; settle
 [ -s "$WORK/dialog-calls" ] && fail "a dialog was shown for the command-line path"

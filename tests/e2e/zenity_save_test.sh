@@ -7,6 +7,8 @@ command -v zenity >/dev/null || fail "zenity is not installed"
 export GSETTINGS_BACKEND=memory
 
 app_start
+move 600 400
+settle
 geometry
 move 80 $((WH - 29))
 settle
