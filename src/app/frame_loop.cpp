@@ -5,6 +5,7 @@
 #include "app/keyboard.h"
 #include "app/new_class_step.h"
 #include "app/shared_state.h"
+#include "panel/side_panel.h"
 
 #include <iostream>
 
@@ -113,6 +114,7 @@ void draw_frame(AppContext& app)
     app.window.clear(sf::Color(63, 63, 63, 255));
     draw_classes_step(app);
     app.window.setMouseCursor(main_cursor);
+    draw_panel(app.panel);
     app.window.setView(canvas_view);
     app.window.display();
 }
@@ -129,7 +131,7 @@ void run_frame(AppContext& app)
     zoom_steps(app);
     record_geometry(app);
     resize_and_drag(app);
-    app.window.setView(canvas_view);
+    layout_panel(app.panel);
     ui_flags.clear(Ui::left_released);
     draw_frame(app);
     std::cout.flush();

@@ -3,12 +3,6 @@
 # canvas, clear of the side panel; after zooming and panning new boxes still
 # land inside the window.
 . "$(dirname "$0")/lib.sh"
-
-# The "+" button belongs to the side panel; without it there is nothing to press.
-if [ ! -d "$(dirname "$0")/../../src/panel" ]; then
-    echo "skipped: the program has no side panel yet"
-    exit 77
-fi
 e2e_init "$1"
 
 # outline_mask SHOT OUT: the window's pixels of the box outline colour, white on black.
@@ -35,7 +29,7 @@ inside_window() {
 add_class() {
     geometry
     click $((WW - 25)) $((WH - 45))
-    sleep 0.3
+    settle
     shot "$WORK/shot.png"
     outline_mask "$WORK/shot.png" "$2"
     added_box "$1" "$2"
@@ -43,6 +37,7 @@ add_class() {
 
 app_start
 geometry
+settle
 shot "$WORK/empty.png"
 outline_mask "$WORK/empty.png" "$WORK/m0.png"
 
@@ -64,7 +59,8 @@ wait_trace "zsca:"
 move 700 400
 xdotool mousedown 2; sleep 0.12
 move 500 250; move 300 150
-xdotool mouseup 2; sleep 0.3
+xdotool mouseup 2
+settle
 shot "$WORK/moved.png"
 outline_mask "$WORK/moved.png" "$WORK/m3.png"
 [ "$(compare -metric AE "$WORK/m2.png" "$WORK/m3.png" null: 2>&1)" != 0 ] || fail "zoom and pan left the canvas unchanged"
