@@ -5,9 +5,11 @@
 #include "app/keyboard.h"
 #include "app/new_class_step.h"
 #include "app/shared_state.h"
+#include "diagram/interaction.h"
 #include "panel/side_panel.h"
 
 #include <iostream>
+#include <mutex>
 
 namespace {
 
@@ -128,6 +130,10 @@ void run_frame(AppContext& app)
     update_latches();
     middle_button_pan();
     add_requested_class(app);
+    if (mode_flags.test(Mode::classes_active)) {
+        std::lock_guard<std::mutex> lock(diagram_mutex);
+        update_classes(app.canvas_editor);
+    }
     zoom_steps(app);
     record_geometry(app);
     resize_and_drag(app);
