@@ -24,17 +24,6 @@ sf::Font& loaded_font(const char* file)
 
 } // namespace
 
-void free_diagram()
-{
-    free_all_links();
-    for (ClassRecord* r = class_list; r;) {
-        ClassRecord* next = r->next;
-        free_class_record(r);
-        r = next;
-    }
-    class_list = nullptr;
-}
-
 void InteractionTest::SetUp()
 {
     reset_shared_state();
