@@ -3,6 +3,7 @@
 // state, the way the frame loop drives the interaction pass.
 
 #include "diagram/interaction.h"
+#include "free_diagram.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,3 @@ private:
     std::ostringstream out_;
     std::streambuf* saved_cout_ = nullptr;
 };
-
-// Frees every class and link record and empties both lists (diagram_fixture.cpp).
-void free_diagram();
