@@ -1,61 +1,20 @@
 #include "interaction_fixture.h"
 
 #include "app/shared_state.h"
+#include "diagram/draw_pass.h"
 
-#include <SFML/Graphics/Font.hpp>
-
-#include <cstdlib>
 #include <iostream>
-#include <map>
-
-namespace {
-
-sf::Font& loaded_font(const char* file)
-{
-    // One copy per font for the whole test program: sf::Text keeps a pointer to it.
-    static std::map<std::string, std::unique_ptr<sf::Font>> fonts;
-    auto& f = fonts[file];
-    if (!f) {
-        f = std::make_unique<sf::Font>();
-        EXPECT_TRUE(f->loadFromFile(std::string(QH_BINARY_DIR "/font/") + file)) << file;
-    }
-    return *f;
-}
-
-} // namespace
 
 void InteractionTest::SetUp()
 {
-    reset_shared_state();
-    free_diagram();
-    font_title = &loaded_font("RobotoCondensed-Bold.ttf");
-    font_members = &loaded_font("FiraCode-Bold.ttf");
-    view = std::make_unique<NodeView>();
+    DiagramTest::SetUp();
     saved_cout_ = std::cout.rdbuf(out_.rdbuf());
 }
 
 void InteractionTest::TearDown()
 {
     std::cout.rdbuf(saved_cout_);
-    view.reset();
-    free_diagram();
-    reset_shared_state();
-}
-
-ClassRecord* InteractionTest::add_class(const std::string& key, float x, float y)
-{
-    copy_data(*view, key, false, x, y);
-    ClassRecord* r = class_list;
-    while (r->next) r = r->next;
-    traces();
-    return r;
-}
-
-void InteractionTest::add_link(ClassRecord* from, char from_side, ClassRecord* to, char to_side)
-{
-    auto* l = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
-    *l = {from, static_cast<std::uint8_t>(from_side), to, static_cast<std::uint8_t>(to_side), nullptr};
-    append_link(l);
+    DiagramTest::TearDown();
 }
 
 std::size_t InteractionTest::link_count() const
@@ -74,10 +33,17 @@ bool InteractionTest::has_link(const ClassRecord* from, char from_side, const Cl
     return false;
 }
 
+void InteractionTest::draw_frames()
+{
+    canvas_ = std::make_unique<sf::RenderTexture>();
+    ASSERT_TRUE(canvas_->create(1200, 820));
+}
+
 void InteractionTest::frame(float x, float y)
 {
     mouse_canvas = {x, y};
     update_classes(*view);
+    if (canvas_) draw_classes_pass(*view, *canvas_);
 }
 
 void InteractionTest::press(float x, float y)

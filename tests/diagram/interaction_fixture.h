@@ -2,25 +2,26 @@
 // A small diagram built in code and driven frame by frame through the shared
 // state, the way the frame loop drives the interaction pass.
 
+#include "diagram_fixture.h"
 #include "diagram/interaction.h"
 #include "free_diagram.h"
 
-#include <gtest/gtest.h>
+#include <SFML/Graphics/RenderTexture.hpp>
 
 #include <memory>
 #include <sstream>
 #include <string>
 
-class InteractionTest : public ::testing::Test {
+class InteractionTest : public DiagramTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A new class keyed `key` (as the add button makes one) at (x, y).
-    ClassRecord* add_class(const std::string& key, float x, float y);
-    void add_link(ClassRecord* from, char from_side, ClassRecord* to, char to_side);
     std::size_t link_count() const;
     bool has_link(const ClassRecord* from, char from_side, const ClassRecord* to, char to_side) const;
+
+    // From now on every frame also runs the drawing pass, which ends link drags.
+    void draw_frames();
 
     // One interaction pass with the pointer at (x, y); the button state is
     // whatever the last press or release left.
@@ -31,9 +32,8 @@ protected:
     // Everything written to standard output since the last call.
     std::string traces();
 
-    std::unique_ptr<NodeView> view;
-
 private:
     std::ostringstream out_;
     std::streambuf* saved_cout_ = nullptr;
+    std::unique_ptr<sf::RenderTexture> canvas_;
 };

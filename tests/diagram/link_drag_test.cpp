@@ -130,3 +130,51 @@ TEST_F(LinkDrag, DraggingABoxAcrossAHandleNeitherStartsALinkNorPicksOneUp)
     EXPECT_TRUE(has_link(a, 'R', b, 'L'));
     release(500, 447);
 }
+
+// The whole link drag, with the drawing pass ending it on the release.
+TEST_F(LinkDrag, ReleasedOverAnotherClassesHandleItBecomesALink)
+{
+    draw_frames();
+    ClassRecord* b = add_class("Class", 100, 100);
+    ClassRecord* k = add_class("Class(1)", 500, 100);
+    press(100, 147);
+    frame(600, 300);
+    frame(750, 147);
+    release(750, 147);
+    EXPECT_FALSE(view->linking);
+    EXPECT_EQ(link_count(), 1u);
+    EXPECT_TRUE(has_link(b, 'L', k, 'R'));
+    frame(750, 147);
+    EXPECT_EQ(link_count(), 1u);
+
+    // Dropped on its own class or on empty canvas, a drag makes nothing.
+    for (auto [x, y] : {std::pair{225.f, 200.f}, {420.f, 400.f}}) {
+        press(350, 147);
+        frame(x, y);
+        release(x, y);
+        EXPECT_FALSE(view->linking);
+        EXPECT_EQ(link_count(), 1u) << x << "," << y;
+    }
+}
+
+TEST_F(LinkDrag, APickedUpLinkIsMovedToTheNewHandleOrDroppedOnEmptyCanvas)
+{
+    draw_frames();
+    ClassRecord* a = add_class("Class", 100, 100);
+    ClassRecord* b = add_class("Class(1)", 500, 100);
+    ClassRecord* k = add_class("Class(2)", 300, 400);
+    add_link(a, 'R', b, 'L');
+    press(200, 158);
+    release(200, 158);
+
+    press(500, 147);
+    frame(425, 500);
+    release(425, 500);
+    EXPECT_EQ(link_count(), 1u);
+    EXPECT_TRUE(has_link(a, 'R', k, 'D'));
+
+    press(425, 500);  // K's bottom handle, A still active: picked up again
+    frame(900, 700);
+    release(900, 700);
+    EXPECT_EQ(link_count(), 0u);
+}

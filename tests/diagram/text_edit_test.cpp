@@ -224,3 +224,17 @@ TEST_F(TextEdit, KeysTypedIntoAnEditReachTheRecord)
     frame(900, 900);
     EXPECT_STREQ(r->UserName, "ClassX");
 }
+
+TEST_F(TextEdit, EnterInTheAttributesGrowsTheBoxByALine)
+{
+    draw_frames();
+    ClassRecord* r = add_class("Class", 100, 100);
+    press(200, 140);
+    release(900, 900);
+    EXPECT_EQ(r->height, 97.f) << "an edited section lays the box out for its lines";
+    MainW app;
+    type(app, {'x', '\r', 'y'});
+    frame(900, 900);
+    EXPECT_EQ(r->attr_lines, 2u);
+    EXPECT_EQ(r->height, (2 + 1) * 18 + 61.f);
+}
