@@ -139,9 +139,9 @@ void run_frame(AppContext& app)
     record_geometry(app);
     resize_and_drag(app);
     layout_panel(app.panel);
-    save_step(app);
-    new_step();
-    open_step(app);
+    save_step(app.file_dialog);
+    new_step(app.canvas_editor);
+    open_step(app.loader_editor, app.canvas_editor, app.file_dialog, app.startup_path);
     ui_flags.clear(Ui::left_released);
     draw_frame(app);
     std::cout.flush();

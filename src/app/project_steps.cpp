@@ -10,7 +10,21 @@
 #include <iostream>
 #include <mutex>
 
-void save_step(AppContext& app)
+namespace {
+
+// The records are gone or replaced: a link drag that was under way (it can end
+// on a panel button) must not keep pointing at them.
+void forget_records(NodeView& view)
+{
+    view.linking = false;
+    view.link_target_set = false;
+    view.pending_link = PendingLink{};
+    view.cursor = nullptr;
+}
+
+} // namespace
+
+void save_step(FileDialog& dialog)
 {
     if (!ui_flags.test(Ui::save_request)) return;
     pack_data();
@@ -20,7 +34,7 @@ void save_step(AppContext& app)
         std::cerr << "Cannot save the project: " << problem << '\n';
     } else {
         std::cout.flush(); // the traces so far are out before the dialog blocks the loop
-        const std::wstring path = save_chooser(app.file_dialog);
+        const std::wstring path = save_chooser(dialog);
         console::wide_out(path + L"\n");
         if (is_nothing_chosen(path))
             std::cout << "empty\n";
@@ -30,7 +44,7 @@ void save_step(AppContext& app)
     ui_flags.clear(Ui::save_request);
 }
 
-void new_step()
+void new_step(NodeView& canvas_editor)
 {
     if (!ui_flags.test(Ui::new_request)) return;
     {
@@ -38,24 +52,28 @@ void new_step()
         clear_classes();
         std::cout << 0 << '\n';
         std::cout << free_all_links() << '\n';
+        forget_records(canvas_editor);
     }
     ui_flags.clear(Ui::new_request);
 }
 
-void open_step(AppContext& app)
+void open_step(NodeView& loader_editor, NodeView& canvas_editor, FileDialog& dialog,
+               const std::wstring& startup_path)
 {
     if (!ui_flags.test(Ui::open_request) && !ui_flags.test(Ui::open_from_argument)) return;
     std::wstring path;
     if (ui_flags.test(Ui::open_from_argument)) {
         ui_flags.clear(Ui::open_from_argument);
-        path = app.startup_path;
+        path = startup_path;
     } else {
         std::cout.flush();
-        path = open_chooser(app.file_dialog);
+        path = open_chooser(dialog);
     }
-    if (is_nothing_chosen(path))
+    if (is_nothing_chosen(path)) {
         std::cout << "empty\n";
-    else
-        load_data(app.loader_editor, path);
+    } else {
+        load_data(loader_editor, path);
+        forget_records(canvas_editor);
+    }
     ui_flags.clear(Ui::open_request);
 }
