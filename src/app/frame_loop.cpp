@@ -4,6 +4,7 @@
 #include "app/app_context.h"
 #include "app/keyboard.h"
 #include "app/new_class_step.h"
+#include "app/project_steps.h"
 #include "app/shared_state.h"
 #include "diagram/interaction.h"
 #include "panel/side_panel.h"
@@ -138,6 +139,9 @@ void run_frame(AppContext& app)
     record_geometry(app);
     resize_and_drag(app);
     layout_panel(app.panel);
+    save_step(app.file_dialog);
+    new_step(app.canvas_editor);
+    open_step(app.loader_editor, app.canvas_editor, app.file_dialog, app.startup_path);
     ui_flags.clear(Ui::left_released);
     draw_frame(app);
     std::cout.flush();

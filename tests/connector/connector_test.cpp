@@ -5,6 +5,13 @@
 
 namespace {
 
+// SFML closes its display connection with its last graphics resource and now
+// and then fails to open it again; a texture kept for the whole run holds it.
+void keep_display_open()
+{
+    static sf::Texture kept;
+}
+
 struct Curve {
     sf::Vector2f from, to;
 };
@@ -16,6 +23,7 @@ const Curve curves[] = {
 
 sf::Image render(bool batched)
 {
+    keep_display_open();
     sf::RenderTexture rt;
     EXPECT_TRUE(rt.create(200, 200));
     rt.clear(sf::Color(63, 63, 63));
@@ -39,6 +47,7 @@ bool same_pixels(const sf::Image& a, const sf::Image& b)
 
 TEST(Connector, ReturnsTheReleaseLetterAndLeavesEmptyStrips)
 {
+    keep_display_open();
     sf::RenderTexture rt;
     ASSERT_TRUE(rt.create(64, 64));
     Connector c;
@@ -61,6 +70,7 @@ TEST(Connector, ReturnsTheReleaseLetterAndLeavesEmptyStrips)
 
 TEST(Connector, CurveIsWhiteWhereItPasses)
 {
+    keep_display_open();
     sf::RenderTexture rt;
     ASSERT_TRUE(rt.create(120, 20));
     rt.clear(sf::Color::Black);

@@ -3,6 +3,7 @@
 // program's fonts loaded, and frees whatever records it made.
 
 #include "diagram/node_view.h"
+#include "free_diagram.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,3 @@ protected:
 
     std::unique_ptr<NodeView> view;
 };
-
-// Frees every class and link record.
-void free_diagram();

@@ -4,6 +4,7 @@
 
 #include "diagram_fixture.h"
 #include "diagram/interaction.h"
+#include "free_diagram.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 

@@ -3,14 +3,18 @@
 # canvas, clear of the side panel; after zooming and panning new boxes still
 # land inside the window.
 . "$(dirname "$0")/lib.sh"
-
-# The "+" button belongs to the side panel; without it there is nothing to press.
-if [ ! -d "$(dirname "$0")/../../src/panel" ]; then
-    echo "skipped: the program has no side panel yet"
-    exit 77
-fi
 e2e_init "$1"
 
+# snap FILE: a screenshot; under heavy load import now and then writes nothing.
+snap() {
+    local _
+    for _ in 1 2 3; do
+        rm -f "$1"
+        shot "$1" && [ -s "$1" ] && return 0
+        sleep 0.3
+    done
+    fail "no screenshot"
+}
 # outline_mask SHOT OUT: the window's pixels of the box outline colour, white on black.
 outline_mask() {
     crop "$1" 0 0 "$WW" "$WH" "$WORK/crop.png"
@@ -35,15 +39,16 @@ inside_window() {
 add_class() {
     geometry
     click $((WW - 25)) $((WH - 45))
-    sleep 0.3
-    shot "$WORK/shot.png"
+    settle
+    snap "$WORK/shot.png"
     outline_mask "$WORK/shot.png" "$2"
     added_box "$1" "$2"
 }
 
 app_start
 geometry
-shot "$WORK/empty.png"
+settle
+snap "$WORK/empty.png"
 outline_mask "$WORK/empty.png" "$WORK/m0.png"
 
 # Two presses, two boxes of 250 x 95 (the outline adds 2 on every side; the
@@ -57,20 +62,28 @@ for i in 1 2; do
     pass "box $i: ${BW}x${BH} at ($BX,$BY)"
 done
 
-# Zoom out and pan: the boxes move and shrink on the screen; new ones still land inside.
+# Five wheel notches back zoom out by 1.01 x 1.02 x ... x 1.05 = 1.159, and a
+# middle-button drag pans: the boxes move and shrink on the screen, and new
+# ones, 254 / 1.159 = 219 pixels wide, still land inside.
 geometry
-xdotool keydown KP_Subtract; sleep 0.05; xdotool keyup KP_Subtract; sleep 0.2
-wait_trace "zsca:"
 move 700 400
+for _ in 1 2 3 4 5; do xdotool click 5; settle; done
+[ "$(count_trace "zsca:")" = 5 ] || fail "$(count_trace "zsca:") zoom steps instead of 5"
+snap "$WORK/zoomed.png"
+outline_mask "$WORK/zoomed.png" "$WORK/mz.png"
 xdotool mousedown 2; sleep 0.12
 move 500 250; move 300 150
-xdotool mouseup 2; sleep 0.3
-shot "$WORK/moved.png"
+xdotool mouseup 2
+settle
+snap "$WORK/moved.png"
 outline_mask "$WORK/moved.png" "$WORK/m3.png"
-[ "$(compare -metric AE "$WORK/m2.png" "$WORK/m3.png" null: 2>&1)" != 0 ] || fail "zoom and pan left the canvas unchanged"
+differ() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" != 0 ]; }
+differ "$WORK/m2.png" "$WORK/mz.png" || fail "zooming left the boxes unchanged"
+differ "$WORK/mz.png" "$WORK/m3.png" || fail "panning left the boxes unchanged"
 for i in 4 5; do
     add_class "$WORK/m$((i - 1)).png" "$WORK/m$i.png"
-    [ "$BW" -lt 250 ] && [ "$BW" -ge 100 ] || fail "after zooming out, box is ${BW}x${BH}"
+    [ "$BW" -ge 214 ] && [ "$BW" -le 222 ] && [ "$BH" -ge 83 ] && [ "$BH" -le 87 ] ||
+        fail "after zooming out, box is ${BW}x${BH}"
     inside_window
     pass "box after zoom and pan: ${BW}x${BH} at ($BX,$BY)"
 done

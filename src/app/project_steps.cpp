@@ -1,0 +1,79 @@
+#include "app/project_steps.h"
+
+#include "app/shared_state.h"
+#include "platform/console.h"
+#include "platform/file_dialog.h"
+#include "project/load.h"
+#include "project/pack.h"
+#include "project/save.h"
+
+#include <iostream>
+#include <mutex>
+
+namespace {
+
+// The records are gone or replaced: a link drag that was under way (it can end
+// on a panel button) must not keep pointing at them.
+void forget_records(NodeView& view)
+{
+    view.linking = false;
+    view.link_target_set = false;
+    view.pending_link = PendingLink{};
+    view.cursor = nullptr;
+}
+
+} // namespace
+
+void save_step(FileDialog& dialog)
+{
+    if (!ui_flags.test(Ui::save_request)) return;
+    pack_data();
+    const std::string problem = unstorable_field(class_list);
+    if (!problem.empty()) {
+        // A file that would not load back is never written: the user is told why.
+        std::cerr << "Cannot save the project: " << problem << '\n';
+    } else {
+        std::cout.flush(); // the traces so far are out before the dialog blocks the loop
+        const std::wstring path = save_chooser(dialog);
+        console::wide_out(path + L"\n");
+        if (is_nothing_chosen(path))
+            std::cout << "empty\n";
+        else
+            save_data(path);
+    }
+    ui_flags.clear(Ui::save_request);
+}
+
+void new_step(NodeView& canvas_editor)
+{
+    if (!ui_flags.test(Ui::new_request)) return;
+    {
+        std::lock_guard<std::mutex> lock(diagram_mutex);
+        clear_classes();
+        std::cout << 0 << '\n';
+        std::cout << free_all_links() << '\n';
+        forget_records(canvas_editor);
+    }
+    ui_flags.clear(Ui::new_request);
+}
+
+void open_step(NodeView& loader_editor, NodeView& canvas_editor, FileDialog& dialog,
+               const std::wstring& startup_path)
+{
+    if (!ui_flags.test(Ui::open_request) && !ui_flags.test(Ui::open_from_argument)) return;
+    std::wstring path;
+    if (ui_flags.test(Ui::open_from_argument)) {
+        ui_flags.clear(Ui::open_from_argument);
+        path = startup_path;
+    } else {
+        std::cout.flush();
+        path = open_chooser(dialog);
+    }
+    if (is_nothing_chosen(path)) {
+        std::cout << "empty\n";
+    } else {
+        load_data(loader_editor, path);
+        forget_records(canvas_editor);
+    }
+    ui_flags.clear(Ui::open_request);
+}

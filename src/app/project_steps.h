@@ -1,0 +1,15 @@
+#pragma once
+// The frame loop's project steps: save, new and open, each acting on its request
+// bit and given only what it works with.
+
+#include "diagram/node_view.h"
+#include "platform/file_dialog.h"
+
+#include <string>
+
+void save_step(FileDialog& dialog);
+// `canvas_editor` forgets any link drag that points at the freed records.
+void new_step(NodeView& canvas_editor);
+// Opens `startup_path` without a dialog when open_from_argument is set.
+void open_step(NodeView& loader_editor, NodeView& canvas_editor, FileDialog& dialog,
+               const std::wstring& startup_path);

@@ -1,0 +1,183 @@
+// The frame loop's save, new and open steps, with a fake dialog program on PATH.
+
+#include "project_fixture.h"
+
+#include "app/project_steps.h"
+#include "app/shared_state.h"
+#include "project/pack.h"
+#include "project/project_format.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+// Answers with FAKE_ANSWER and exits with FAKE_STATUS; leaves a mark when run.
+const char* fake_zenity = R"(#!/bin/sh
+: > "$FAKE_MARK"
+[ "${FAKE_STATUS:-0}" = 0 ] && printf '%s\n' "$FAKE_ANSWER"
+exit "${FAKE_STATUS:-0}"
+)";
+
+class ProjectStepsTest : public ProjectTest {
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        ui_flags.reset();
+        std::filesystem::create_directories(dir / "bin");
+        std::ofstream(dir / "bin" / "zenity") << fake_zenity;
+        std::filesystem::permissions(dir / "bin" / "zenity", std::filesystem::perms::owner_all);
+        mark = dir / "dialog-ran";
+        old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+        setenv("PATH", (dir / "bin").c_str(), 1);
+        setenv("FAKE_MARK", mark.c_str(), 1);
+        setenv("FAKE_STATUS", "0", 1);
+        canvas = new NodeView;
+    }
+
+    void TearDown() override
+    {
+        delete canvas;
+        setenv("PATH", old_path.c_str(), 1);
+        ProjectTest::TearDown();
+    }
+
+    void answer(const std::filesystem::path& p) { setenv("FAKE_ANSWER", p.c_str(), 1); }
+
+    // A link drag from the first class is under way, as when the button is released over a panel button.
+    void start_link_drag()
+    {
+        canvas->linking = true;
+        canvas->link_target_set = true;
+        canvas->pending_link = {class_list, 'R', class_list->next, 'L'};
+        canvas->cursor = class_list;
+    }
+
+    void expect_link_drag_forgotten()
+    {
+        EXPECT_FALSE(canvas->linking);
+        EXPECT_FALSE(canvas->link_target_set);
+        EXPECT_EQ(canvas->pending_link.from, nullptr);
+        EXPECT_EQ(canvas->pending_link.to, nullptr);
+        EXPECT_EQ(canvas->cursor, nullptr);
+    }
+
+    NodeView* canvas = nullptr;
+    FileDialog dialog;
+    std::filesystem::path mark;
+    std::string old_path;
+};
+
+TEST_F(ProjectStepsTest, NewFreesTheDiagramAndCountsItsLinks)
+{
+    ClassRecord* a = add_class("Class", "A");
+    ClassRecord* b = add_class("Class(1)", "B");
+    add_link(a, 'R', b, 'L');
+    add_link(b, 'D', a, 'L');
+    start_link_drag();
+    {
+        StreamCapture capture;
+        new_step(*canvas);
+        EXPECT_EQ(capture.out(), "") << "no request, nothing done";
+    }
+    ui_flags.set(Ui::new_request);
+    StreamCapture capture;
+    new_step(*canvas);
+    EXPECT_EQ(capture.out(), "step1\nstep2\nname_user:Class(1)\nname_user:Class\nstep3\n0\n2\n");
+    EXPECT_EQ(class_list, nullptr);
+    EXPECT_EQ(link_list, nullptr);
+    EXPECT_FALSE(ui_flags.test(Ui::new_request));
+    expect_link_drag_forgotten();
+}
+
+TEST_F(ProjectStepsTest, SaveWritesWhereTheDialogAnswers)
+{
+    add_class("Class", "Class", "", "", 300.f, 200.f);
+    const auto file = dir / "saved here.qhv";
+    answer(file);
+    ui_flags.set(Ui::save_request);
+    StreamCapture capture;
+    save_step(dialog);
+    EXPECT_EQ(capture.out().rfind(file.string() + "\nShare_value::Data_MCTS[0]:C\n", 0), 0u) << capture.out();
+    EXPECT_EQ(read_file(file).size(), 49u);
+    EXPECT_FALSE(ui_flags.test(Ui::save_request));
+}
+
+TEST_F(ProjectStepsTest, CancelledSavePrintsTheMarkerAndKeepsThePackedBytes)
+{
+    add_class("Class", "Class");
+    setenv("FAKE_STATUS", "1", 1);
+    ui_flags.set(Ui::save_request);
+    StreamCapture capture;
+    save_step(dialog);
+    EXPECT_EQ(capture.out(), "X$%\nempty\n");
+    EXPECT_EQ(Share_value::Data_MCTS.size(), 49u) << "the project is packed before the dialog";
+    EXPECT_FALSE(ui_flags.test(Ui::save_request));
+}
+
+TEST_F(ProjectStepsTest, DiagramTheFormatCannotHoldIsNotSaved)
+{
+    add_class("Class", "Bad\\_$Name");
+    ui_flags.set(Ui::save_request);
+    StreamCapture capture;
+    save_step(dialog);
+    EXPECT_EQ(capture.err(), "Cannot save the project: the name of class \"Bad\\_$Name\" holds \"\\_$\", "
+                             "which a project file cannot store\n");
+    EXPECT_FALSE(std::filesystem::exists(mark)) << "no dialog for a project that cannot be saved";
+    EXPECT_FALSE(ui_flags.test(Ui::save_request));
+}
+
+TEST_F(ProjectStepsTest, CommandLinePathOpensWithoutADialog)
+{
+    add_class("Saved", "Saved");
+    const auto file = dir / "argument.qhv";
+    write_file(file, masked(pack_project(class_list, link_list)));
+    free_diagram();
+    add_link(add_class("Class", "A"), 'R', add_class("Class(1)", "B"), 'L');
+    start_link_drag();
+
+    ui_flags.set(Ui::open_request);
+    ui_flags.set(Ui::open_from_argument);
+    StreamCapture capture;
+    open_step(*loader, *canvas, dialog, wide(file));
+    EXPECT_FALSE(std::filesystem::exists(mark));
+    EXPECT_EQ(capture.err(), "");
+    ASSERT_NE(class_list, nullptr);
+    EXPECT_EQ(name_of(class_list->PrimaryKey), "Saved");
+    EXPECT_EQ(link_list, nullptr);
+    EXPECT_FALSE(ui_flags.test(Ui::open_request));
+    EXPECT_FALSE(ui_flags.test(Ui::open_from_argument));
+    expect_link_drag_forgotten();
+}
+
+TEST_F(ProjectStepsTest, OpenLoadsWhatTheDialogAnswersAndCancelKeepsTheDiagram)
+{
+    add_class("Saved", "Saved");
+    const auto file = dir / "chosen.qhv";
+    write_file(file, masked(pack_project(class_list, link_list)));
+    free_diagram();
+    add_class("Class", "Current");
+
+    setenv("FAKE_STATUS", "1", 1);
+    ui_flags.set(Ui::open_request);
+    {
+        StreamCapture capture;
+        open_step(*loader, *canvas, dialog, L"");
+        EXPECT_EQ(capture.out(), "empty\n");
+    }
+    EXPECT_TRUE(std::filesystem::exists(mark));
+    EXPECT_EQ(name_of(class_list->UserName), "Current");
+    EXPECT_FALSE(ui_flags.test(Ui::open_request));
+
+    setenv("FAKE_STATUS", "0", 1);
+    answer(file);
+    ui_flags.set(Ui::open_request);
+    StreamCapture capture;
+    open_step(*loader, *canvas, dialog, L"");
+    ASSERT_NE(class_list, nullptr);
+    EXPECT_EQ(name_of(class_list->UserName), "Saved");
+    EXPECT_EQ(class_list->next, nullptr);
+}
+
+} // namespace
