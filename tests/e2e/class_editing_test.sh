@@ -6,49 +6,66 @@
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 
+# Frames may be slow here (a third of a second and more), so each step waits
+# until a frame has seen it: a horizontal wheel notch only writes a trace, and
+# the frame that traces it has also handled everything sent before it.
+one_frame() {
+    local n end=$((SECONDS + 20))
+    n=$(count_trace "event.mouseWheelScroll.delta:")
+    xdotool click 6
+    while [ "$(count_trace "event.mouseWheelScroll.delta:")" -le "$n" ]; do
+        [ $SECONDS -ge $end ] && fail "the frame loop does not answer"
+        sleep 0.05
+    done
+}
+at() { move "$1" "$2" 0.02; one_frame; }
+sclick() { move "$1" "$2" 0.02; press; one_frame; release; one_frame; }
+sdrag() {
+    move "$1" "$2" 0.02; press; one_frame
+    at $((($1 + $3) / 2)) $((($2 + $4) / 2))
+    at "$3" "$4"
+    release; one_frame
+}
+# The Delete key is read from the keyboard's state at the start of a frame.
+hold_delete() { xdotool keydown Delete; settle; xdotool keyup Delete; one_frame; }
+stype() { type_text "$1"; one_frame; }
+skey() { key "$@"; one_frame; }
+
 # The pointer is parked where it highlights nothing before every screenshot,
 # so that shots differ only where classes and links are drawn.
-canvas_shot() { move 700 45; shot "$1"; }
+canvas_shot() { at 700 45; shot "$1"; }
 
-# components IMAGE_OPTIONS...: "WxH+X+Y" of every white part of the window left
-# after the given operations.
-components() {
-    geometry
-    convert "$@" -define connected-components:verbose=true -define connected-components:area-threshold=300 \
-        -connected-components 8 null: 2>/dev/null | awk 'NR > 1 && $NF ~ /\(255/ { print $2 }'
-}
-
-# boxes FILE: the class boxes on screen, one "x y w h" line each (window pixels),
-# left to right. A box is found where the screen differs from the empty canvas
-# by more than a line (opening with a 9 x 9 square drops links and handles);
-# its exact rectangle is the extent of its white fill, texts and lines aside.
+# boxes FILE: the class boxes on screen, one "x y w h" line each (window
+# pixels), left to right. A box is found by its 2-pixel outline, whose colour
+# nothing else on the window has; handles and links cut the outline into pieces,
+# and pieces less than 14 pixels apart belong to one box.
 boxes() {
-    local crop blobs
     geometry
-    crop="${WW}x${WH}+${WX}+${WY}"
-    blobs=$(components "$WORK/empty.png" "$1" -crop "$crop" +repage -compose difference -composite \
-        -colorspace gray -threshold 0 -morphology Open Square:4)
-    components "$1" -crop "$crop" +repage -fuzz 1% -fill black +opaque white -morphology Open Square:4 |
-        awk -v blobs="$blobs" '
-            function rect(s, r) { split(s, r, /[x+]/) }
-            { n++; rect($1, g); wx[n] = g[3]; wy[n] = g[4]; ww[n] = g[1]; wh[n] = g[2] }
-            END {
-                nb = split(blobs, list, "\n")
-                for (b = 1; b <= nb; b++) {
-                    rect(list[b], g)
-                    if (g[1] * g[2] < 5000) continue
-                    x0 = y0 = 1e9; x1 = y1 = -1
-                    for (i = 1; i <= n; i++) {
-                        cx = wx[i] + ww[i] / 2; cy = wy[i] + wh[i] / 2
-                        if (cx < g[3] || cx > g[3] + g[1] || cy < g[4] || cy > g[4] + g[2]) continue
-                        if (wx[i] < x0) x0 = wx[i]
-                        if (wy[i] < y0) y0 = wy[i]
-                        if (wx[i] + ww[i] > x1) x1 = wx[i] + ww[i]
-                        if (wy[i] + wh[i] > y1) y1 = wy[i] + wh[i]
-                    }
-                    if (x1 >= 0) print x0, y0, x1 - x0, y1 - y0
-                }
-            }' | sort -n
+    convert "$1" -crop "${WW}x${WH}+${WX}+${WY}" +repage -fill black +opaque 'rgb(10,10,10)' \
+        -fill white -opaque 'rgb(10,10,10)' \
+        -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
+        awk 'NR > 1 && $NF ~ /255/ && $4 >= 20 {
+                 split($2, g, /[x+]/); n++
+                 x0[n] = g[3]; y0[n] = g[4]; x1[n] = g[3] + g[1]; y1[n] = g[4] + g[2]
+             }
+             function near(i, j) {
+                 return x0[j] - 14 < x1[i] && x0[i] - 14 < x1[j] && y0[j] - 14 < y1[i] && y0[i] - 14 < y1[j]
+             }
+             END {
+                 do {
+                     merged = 0
+                     for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) {
+                         if (gone[i] || gone[j] || !near(i, j)) continue
+                         if (x0[j] < x0[i]) x0[i] = x0[j]
+                         if (y0[j] < y0[i]) y0[i] = y0[j]
+                         if (x1[j] > x1[i]) x1[i] = x1[j]
+                         if (y1[j] > y1[i]) y1[i] = y1[j]
+                         gone[j] = 1; merged = 1
+                     }
+                 } while (merged)
+                 for (i = 1; i <= n; i++)
+                     if (!gone[i]) print x0[i] + 2, y0[i] + 2, x1[i] - x0[i] - 4, y1[i] - y0[i] - 4
+             }' | sort -n
 }
 
 # white_outside FILE "x y w h"...: white pixels outside the given boxes, each
@@ -71,7 +88,7 @@ apart() {
     (( a[0] + a[2] + 30 < b[0] || b[0] + b[2] + 30 < a[0] || a[1] + a[3] + 30 < b[1] || b[1] + b[3] + 30 < a[1] ))
 }
 
-click_add() { click 1175 780; sleep 0.2; }
+click_add() { sclick 1175 780; }
 
 app_start
 canvas_shot "$WORK/empty.png"
@@ -97,17 +114,17 @@ for attempt in 1 2 3 4 5 6 7 8; do
         for b in "${found[@]}"; do [ "$b" != "$first" ] && second=$b; done
         [ -n "$second" ] && apart "$first" "$second" && break
         read -r x y w h <<<"$second"
-        click $((x + w / 2)) $((y + h - 10))
+        sclick $((x + w / 2)) $((y + h - 10))
     else
         # Overlapping boxes merge: find the new one by what changed on screen.
         g=$(convert "$WORK/one.png" "$WORK/two.png" -compose difference -composite \
             -colorspace gray -threshold 2% -format %@ info:)
         IFS='x+' read -r w h x y <<<"$g"
-        click $((x - WX + w / 2)) $((y - WY + h / 2))
+        sclick $((x - WX + w / 2)) $((y - WY + h / 2))
     fi
     second=""
     deleted=$(count_trace "how many delete:0")
-    xdotool keydown Delete; sleep 0.2; xdotool keyup Delete; sleep 0.2
+    hold_delete
     [ "$(count_trace "how many delete:0")" -gt "$deleted" ] || fail "the misplaced class was not deleted"
 done
 [ -n "$second" ] || fail "no room found for the second class"
@@ -118,8 +135,7 @@ pass "second class at $x2,$y2"
 # --- link: right handle of the first to the left handle of the second
 before_link=$(white_outside "$WORK/two.png" "$first" "$second")
 lines_before=$(wc -l <"$WORK/out.txt")
-drag $((x1 + 250)) $((y1 + 47)) "$x2" $((y2 + 47))
-sleep 0.2
+sdrag $((x1 + 250)) $((y1 + 47)) "$x2" $((y2 + 47))
 tail -n +$((lines_before + 1)) "$WORK/out.txt" >"$WORK/link.txt"
 grep -qx "name:Class  active node3" "$WORK/link.txt" || fail "link drag did not start from Class's right handle"
 grep -q "^type_data_line:" "$WORK/link.txt" || fail "link drag did not end"
@@ -130,12 +146,11 @@ pass "one link drawn ($((after_link - before_link)) white pixels between the box
 
 # --- rename the first class
 mark=$(wc -l <"$WORK/out.txt")
-click $((x1 + 125)) $((y1 + 8))
+sclick $((x1 + 125)) $((y1 + 8))
 wait_trace "chang name"
-key BackSpace BackSpace BackSpace BackSpace BackSpace
-type_text "Shape"
-key Return
-sleep 0.3
+skey BackSpace BackSpace BackSpace BackSpace BackSpace
+stype "Shape"
+skey Return
 tail -n +$((mark + 1)) "$WORK/out.txt" >"$WORK/name.txt"
 grep -qx "ative NameEdite" "$WORK/name.txt" || fail "no name hover trace"
 grep -qx "edit mode  NameEdite" "$WORK/name.txt" || fail "name not copied"
@@ -145,12 +160,11 @@ pass "renamed to Shape"
 
 # --- two attribute lines
 mark=$(wc -l <"$WORK/out.txt")
-click $((x1 + 100)) $((y1 + 40))
+sclick $((x1 + 100)) $((y1 + 40))
 wait_trace "ative attributeEdite"
-type_text "x:int"
-key Return
-type_text "y:float"
-sleep 0.3
+stype "x:int"
+skey Return
+stype "y:float"
 tail -n +$((mark + 1)) "$WORK/out.txt" >"$WORK/attr.txt"
 grep -qx "edit mode  attributeEdite" "$WORK/attr.txt" || fail "attributes not copied"
 grep -qx "x:int" "$WORK/attr.txt" || fail "first attribute line not traced"
@@ -171,7 +185,7 @@ for d in "0 200" "0 -200" "300 0" "-300 0" "250 250" "-250 250" "250 -250" "-250
     nx=""
 done
 [ -n "$nx" ] || fail "no free place to move the first box to"
-drag $((x1 + 15)) $((y1 + 12)) $((nx + 15)) $((ny + 12))
+sdrag $((x1 + 15)) $((y1 + 12)) $((nx + 15)) $((ny + 12))
 canvas_shot "$WORK/moved.png"
 mapfile -t found < <(boxes "$WORK/moved.png")
 grep -qx "$nx $ny 250 115" <(printf '%s\n' "${found[@]}") || fail "box not moved to $nx,$ny: ${found[*]}"
@@ -179,9 +193,9 @@ grep -qx "$second" <(printf '%s\n' "${found[@]}") || fail "the second box moved:
 pass "box dragged by its header by $dx,$dy"
 
 # --- select the moved box and delete it with its link
-click $((nx + 125)) $((ny + 100))
+sclick $((nx + 125)) $((ny + 100))
 mark=$(wc -l <"$WORK/out.txt")
-xdotool keydown Delete; sleep 0.2; xdotool keyup Delete; sleep 0.2
+hold_delete
 wait_trace "how many delete:1"
 tail -n +$((mark + 1)) "$WORK/out.txt" >"$WORK/delete.txt"
 grep -qx "FindName:Class" "$WORK/delete.txt" || fail "deleted class not looked up by its key"
