@@ -1,11 +1,15 @@
 #pragma once
-// The application object: the main window's per-frame timing and event state.
+// The application object: the generation window and the main window's
+// per-frame timing and event state.
+
+#include "gates/gates_w.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Time.hpp>
 #include <SFML/Window/Event.hpp>
 
 struct MainW {
+    GatesW gates;  // used by the worker thread only, once that has started
     sf::Event event{};
     sf::Time frame_time;
     float frame_seconds = 0.f;
