@@ -5,7 +5,7 @@
 #include "diagram/class_snapshot.h"
 #include "gates/file_browser.h"
 #include "gates/gates_geometry.h"
-#include "platform/platform.h"
+#include "platform/fs_path.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -67,7 +67,7 @@ void GatesW::open_window()
     platform::make_popup_window(native_handle());
 
     const std::string folder = data_folder_narrow();
-    list_files(std::filesystem::path(folder), file_list);
+    list_files(platform::fs_path(data_folder()), file_list);
     for (std::size_t i = 0; i < file_list.size(); ++i)
         std::cout << "file" << i << ":" << file_list[i] << '\n';
 
