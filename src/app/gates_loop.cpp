@@ -41,13 +41,7 @@ void gates_loop(MainW* app, const std::atomic<bool>* stop)
     if (gates.window.isOpen()) gates.window.close();
 }
 
-GatesThread::GatesThread(MainW& app)
-    : thread_([this, &app] {
-          gates_loop(&app, &stop_);
-          running_.store(false);
-      })
-{
-}
+GatesThread::GatesThread(MainW& app) : thread_(gates_loop, &app, &stop_) {}
 
 GatesThread::~GatesThread() { stop(); }
 
@@ -55,11 +49,7 @@ void GatesThread::stop()
 {
     if (!thread_.joinable()) return;
     stop_.store(true);
-    // A folder dialog may open between two cancels, so keep cancelling until
-    // the loop has seen the stop request.
-    while (running_.load()) {
-        cancel_open_dialogs();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    // Ends a folder dialog the worker waits in, and any it would open next.
+    cancel_open_dialogs();
     thread_.join();
 }

@@ -27,6 +27,5 @@ public:
 
 private:
     std::atomic<bool> stop_{false};
-    std::atomic<bool> running_{true};
     std::thread thread_;
 };
