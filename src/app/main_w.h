@@ -8,6 +8,8 @@
 #include <SFML/System/Time.hpp>
 #include <SFML/Window/Event.hpp>
 
+#include <cstdint>
+
 struct MainW {
     GatesW gates;  // used by the worker thread only, once that has started
     sf::Event event{};
@@ -17,6 +19,8 @@ struct MainW {
     sf::Vector2u saved_size;
     sf::Vector2i saved_position;
     sf::RenderWindow* window = nullptr;
+    // Arm-then-click bits of the maximise and minimise buttons (title_buttons.h).
+    std::uint32_t title_button_state = 0;
 
     // Once per frame: timing, keyboard pan, and every queued event.
     void events();

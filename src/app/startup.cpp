@@ -92,6 +92,7 @@ int run_application(const std::vector<std::wstring>& args)
 
             MainW main_w;
             main_w.window = &window;
+            SidePanel panel(window);
             GatesThread gates_thread(main_w);
 
             window.setVerticalSyncEnabled(true);
@@ -99,7 +100,7 @@ int run_application(const std::vector<std::wstring>& args)
             window.setFramerateLimit(60);
 
             AppContext app{window, main_w, rng, startup_path, canvas_editor, loader_editor,
-                           file_dialog, {}};
+                           file_dialog, panel, {}};
             while (window.isOpen()) run_frame(app);
             gates_thread.stop();
         }
