@@ -5,6 +5,7 @@
 #include "app/shared_state.h"
 #include "codegen/generate.h"
 #include "diagram/class_snapshot.h"
+#include "diagram/interaction.h"
 #include "diagram/node_view.h"
 #include "platform/platform.h"
 
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -50,17 +52,41 @@ ClassRecord* class_at(std::size_t i)
     return r;
 }
 
-void unlink_and_free(ClassRecord* r)
-{
-    if (r->prev) r->prev->next = r->next;
-    else class_list = r->next;
-    if (r->next) r->next->prev = r->prev;
-    free_class_record(r);
-}
-
 void free_all_classes()
 {
-    while (class_list) unlink_and_free(class_list);
+    while (class_list) {
+        ClassRecord* next = class_list->next;
+        free_class_record(class_list);
+        class_list = next;
+    }
+}
+
+// One editing operation of the main thread, under the lock as the frame loop
+// takes it: add, rename and retext, delete, or clear.
+void edit_once(NodeView& view, std::mt19937& rng, int& next_number)
+{
+    const int action = static_cast<int>(rng() % 100);
+    std::lock_guard<std::mutex> lock(diagram_mutex);
+    const std::size_t count = class_count();
+    if (count == 0 || (action < 40 && count < 30)) {
+        const int n = next_number++;
+        copy_data(view, name_for(n), false, 0.f, 0.f);
+        ClassRecord* r = class_at(count);
+        store_text(*r->AD, attributes_for(n));
+        store_text(*r->MD, methods_for(n));
+    } else if (action < 80) {
+        ClassRecord* r = class_at(rng() % count);
+        const int n = next_number++;
+        store_name(r->UserName, name_for(n));
+        store_text(*r->AD, attributes_for(n));
+        store_text(*r->MD, methods_for(n));
+    } else if (action < 98) {
+        std::strcpy(view.active_key, class_at(rng() % count)->PrimaryKey);
+        view.active = true;
+        delete_active(view);
+    } else {
+        free_all_classes();
+    }
 }
 
 struct ScratchFolder {
@@ -107,27 +133,12 @@ TEST(GenerationStress, SnapshotsAndGenerationNeverSeeAHalfChangedClass)
     std::mt19937 rng(7);
     int next_number = 0;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    int edits = 0;
     while (std::chrono::steady_clock::now() < end || generations.load() < 20) {
-        const int action = static_cast<int>(rng() % 100);
-        std::lock_guard<std::mutex> lock(diagram_mutex);
-        const std::size_t count = class_count();
-        if (action < 40 || count == 0) {
-            const int n = next_number++;
-            copy_data(view, name_for(n), false, 0.f, 0.f);
-            ClassRecord* r = class_at(count);
-            store_text(*r->AD, attributes_for(n));
-            store_text(*r->MD, methods_for(n));
-        } else if (action < 80) {
-            ClassRecord* r = class_at(rng() % count);
-            const int n = next_number++;
-            store_name(r->UserName, name_for(n));
-            store_text(*r->AD, attributes_for(n));
-            store_text(*r->MD, methods_for(n));
-        } else if (action < 98) {
-            unlink_and_free(class_at(rng() % count));
-        } else {
-            free_all_classes();
-        }
+        edit_once(view, rng, next_number);
+        ++edits;
+        // The real main thread leaves the lock between frames; so does this one.
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
     stop.store(true);
     worker.join();
@@ -135,5 +146,7 @@ TEST(GenerationStress, SnapshotsAndGenerationNeverSeeAHalfChangedClass)
 
     EXPECT_EQ(torn.load(), 0);
     EXPECT_GE(generations.load(), 20);
+    EXPECT_GT(edits, 100);
+    std::cerr << generations.load() << " generations against " << edits << " edits\n";
     free_all_classes();
 }
