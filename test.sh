@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything (installing what is missing) and runs every test: the unit
 # and end-to-end tests, the unit tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a syntax check of the Windows sources.
+# UndefinedBehaviorSanitizer, the threading stress test under ThreadSanitizer,
+# and a syntax check of the Windows sources.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
@@ -26,6 +27,13 @@ cmake --build build -j"$jobs"
 echo "== build with sanitizers"
 cmake -S . -B build-asan -DQH_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs"
+
+echo "== stress test under ThreadSanitizer"
+# Only the stress test: it opens no window, so the uninstrumented X11 and Mesa
+# libraries stay out of the picture. A report ends it with a failing status.
+cmake -S . -B build-tsan -DQH_TSAN=ON >/dev/null
+cmake --build build-tsan -j"$jobs" --target test_stress
+(cd build-tsan && TSAN_OPTIONS="halt_on_error=1" tests/test_stress)
 
 echo "== tests under sanitizers"
 run_ctest build-asan

@@ -1,5 +1,8 @@
 #pragma once
-// The application object: the main window's per-frame timing and event state.
+// The application object: the generation window and the main window's
+// per-frame timing and event state.
+
+#include "gates/gates_w.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Time.hpp>
@@ -8,6 +11,7 @@
 #include <cstdint>
 
 struct MainW {
+    GatesW gates;  // used by the worker thread only, once that has started
     sf::Event event{};
     sf::Time frame_time;
     float frame_seconds = 0.f;

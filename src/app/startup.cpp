@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/exe_folder.h"
+#include "app/gates_loop.h"
 #include "app/shared_state.h"
 #include "platform/console.h"
 #include "platform/platform.h"
@@ -92,6 +93,7 @@ int run_application(const std::vector<std::wstring>& args)
             MainW main_w;
             main_w.window = &window;
             SidePanel panel(window);
+            GatesThread gates_thread(main_w);
 
             window.setVerticalSyncEnabled(true);
             canvas_view = sf::View(sf::FloatRect(0.f, 0.f, 1200.f, 820.f));
@@ -100,6 +102,7 @@ int run_application(const std::vector<std::wstring>& args)
             AppContext app{window, main_w, rng, startup_path, canvas_editor, loader_editor,
                            file_dialog, panel, {}};
             while (window.isOpen()) run_frame(app);
+            gates_thread.stop();
         }
     }
 

@@ -26,6 +26,9 @@ wchar_t path_separator();
 
 std::string to_utf8(const std::wstring& wide);
 std::wstring from_utf8(const std::string& utf8);
+// Narrow text as the platform reads it by default: UTF-8 on Linux, the ANSI
+// code page on Windows. Used for file names and file contents shown on screen.
+std::wstring from_locale_text(const std::string& text);
 
 struct ScreenSize {
     int width;

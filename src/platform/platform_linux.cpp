@@ -37,6 +37,7 @@ wchar_t path_separator() { return L'/'; }
 
 std::string to_utf8(const std::wstring& wide) { return utf8::encode(wide); }
 std::wstring from_utf8(const std::string& bytes) { return utf8::decode(bytes); }
+std::wstring from_locale_text(const std::string& text) { return utf8::decode(text); }
 
 ScreenSize screen_size()
 {

@@ -59,6 +59,15 @@ std::wstring from_utf8(const std::string& bytes)
     return out;
 }
 
+std::wstring from_locale_text(const std::string& text)
+{
+    if (text.empty()) return {};
+    const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
+    return out;
+}
+
 ScreenSize screen_size() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
 void minimize_window(NativeWindow w) { ShowWindow(reinterpret_cast<HWND>(w), SW_MINIMIZE); }

@@ -1,0 +1,152 @@
+// The worker copies the classes and generates from the copy over and over
+// while the main thread adds, edits, deletes and clears classes. Built with
+// ThreadSanitizer in the test script: any unguarded access is reported there.
+
+#include "app/shared_state.h"
+#include "codegen/generate.h"
+#include "diagram/class_snapshot.h"
+#include "diagram/interaction.h"
+#include "diagram/node_view.h"
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every class the main thread writes carries a number in its name and texts,
+// all set under one lock, so a copy taken mid-change would not match itself.
+std::string name_for(int n) { return "C" + std::to_string(n); }
+std::string attributes_for(int n) { return "a" + std::to_string(n) + ":int\nb:float"; }
+std::string methods_for(int n) { return "m" + std::to_string(n) + "():void\n"; }
+
+bool consistent(const ClassSource& c)
+{
+    if (c.name.size() < 2 || c.name[0] != 'C') return false;
+    const int n = std::atoi(c.name.c_str() + 1);
+    return c.name == name_for(n) && c.attributes == attributes_for(n) && c.methods == methods_for(n);
+}
+
+std::size_t class_count()
+{
+    std::size_t n = 0;
+    for (ClassRecord* r = class_list; r; r = r->next) ++n;
+    return n;
+}
+
+ClassRecord* class_at(std::size_t i)
+{
+    ClassRecord* r = class_list;
+    while (r && i--) r = r->next;
+    return r;
+}
+
+void free_all_classes()
+{
+    while (class_list) {
+        ClassRecord* next = class_list->next;
+        free_class_record(class_list);
+        class_list = next;
+    }
+}
+
+// One editing operation of the main thread, under the lock as the frame loop
+// takes it: add, rename and retext, delete, or clear.
+void edit_once(NodeView& view, std::mt19937& rng, int& next_number)
+{
+    const int action = static_cast<int>(rng() % 100);
+    std::lock_guard<std::mutex> lock(diagram_mutex);
+    const std::size_t count = class_count();
+    if (count == 0 || (action < 40 && count < 30)) {
+        const int n = next_number++;
+        copy_data(view, name_for(n), false, 0.f, 0.f);
+        ClassRecord* r = class_at(count);
+        store_text(*r->AD, attributes_for(n));
+        store_text(*r->MD, methods_for(n));
+    } else if (action < 80) {
+        ClassRecord* r = class_at(rng() % count);
+        const int n = next_number++;
+        store_name(r->UserName, name_for(n));
+        store_text(*r->AD, attributes_for(n));
+        store_text(*r->MD, methods_for(n));
+    } else if (action < 98) {
+        std::strcpy(view.active_key, class_at(rng() % count)->PrimaryKey);
+        view.active = true;
+        delete_active(view);
+    } else {
+        free_all_classes();
+    }
+}
+
+struct ScratchFolder {
+    fs::path previous = fs::current_path();
+    fs::path path;
+    ScratchFolder()
+    {
+        char pattern[] = "/tmp/qh-stress.XXXXXX";
+        path = mkdtemp(pattern);
+        fs::current_path(path);
+    }
+    ~ScratchFolder()
+    {
+        fs::current_path(previous);
+        fs::remove_all(path);
+    }
+};
+
+} // namespace
+
+TEST(GenerationStress, SnapshotsAndGenerationNeverSeeAHalfChangedClass)
+{
+    ScratchFolder scratch;
+    NodeView view;
+    std::streambuf* out = std::cout.rdbuf(nullptr);  // the traces of thousands of generations
+
+    const fs::path chosen_path = scratch.path / "chosen";
+    fs::create_directory(chosen_path);
+    const std::wstring chosen = platform::from_utf8(chosen_path.string() + "/");
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> generations{0};
+    std::atomic<int> torn{0};
+    std::thread worker([&] {
+        while (!stop.load()) {
+            const std::vector<ClassSource> classes = snapshot_classes();
+            for (const ClassSource& c : classes)
+                if (!consistent(c)) ++torn;
+            generate_files(classes, generations.load() % 2 ? data_folder() : chosen);
+            ++generations;
+        }
+    });
+
+    std::mt19937 rng(7);
+    int next_number = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    int edits = 0;
+    while (std::chrono::steady_clock::now() < end || generations.load() < 20) {
+        edit_once(view, rng, next_number);
+        ++edits;
+        // The real main thread leaves the lock between frames; so does this one.
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    stop.store(true);
+    worker.join();
+    std::cout.rdbuf(out);
+
+    EXPECT_EQ(torn.load(), 0);
+    EXPECT_GE(generations.load(), 20);
+    EXPECT_GT(edits, 100);
+    std::cerr << generations.load() << " generations against " << edits << " edits\n";
+    free_all_classes();
+}
