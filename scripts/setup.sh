@@ -12,7 +12,7 @@ run_packages=(
 test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick
-    g++-mingw-w64-x86-64-posix
+    g++-mingw-w64-x86-64-posix wine fonts-wine
 )
 
 packages=("${run_packages[@]}")
