@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything (installing what is missing) and runs every test: the unit
 # and end-to-end tests, the unit tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a syntax check of the Windows sources.
+# UndefinedBehaviorSanitizer, a syntax check of the Windows sources, and the
+# cross-built Windows program under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
@@ -18,6 +19,9 @@ run_ctest() {
 
 echo "== Windows sources (syntax)"
 scripts/check-windows-syntax.sh
+
+echo "== Windows build (cached libraries, incremental program)"
+JOBS=$jobs scripts/build-windows.sh
 
 echo "== build"
 cmake -S . -B build >/dev/null
