@@ -1,0 +1,35 @@
+#include "codegen/generate.h"
+
+#include "platform/console.h"
+#include "platform/fs_path.h"
+#include "platform/platform.h"
+
+#include <exception>
+#include <filesystem>
+
+void clean_data(std::wstring folder)
+{
+    namespace fs = std::filesystem;
+    try {
+        // Without its trailing separator: "DataCa/" is "not found" when a
+        // file named DataCa is in the way, which would hide that file.
+        fs::path dir = platform::fs_path(folder);
+        if (!dir.has_filename() && dir.has_parent_path()) dir = dir.parent_path();
+        if (!fs::exists(dir)) {
+            fs::create_directories(dir);
+            console::wide_out(L"Created directory: " + folder + L"\n");
+        } else if (!fs::is_directory(dir)) {
+            console::wide_err(L"The provided path is not a directory.\n");
+            return;
+        }
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+            if (!entry.is_regular_file()) continue;
+            fs::remove(entry.path());
+            console::wide_out(L"Deleted: " + platform::from_utf8(entry.path().filename().u8string()) + L"\n");
+        }
+    } catch (const fs::filesystem_error& e) {
+        console::wide_err(L"Filesystem error: " + platform::from_utf8(e.what()) + L"\n");
+    } catch (const std::exception& e) {
+        console::wide_err(L"Error: " + platform::from_utf8(e.what()) + L"\n");
+    }
+}

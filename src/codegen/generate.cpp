@@ -1,0 +1,49 @@
+#include "codegen/generate.h"
+
+#include "codegen/file_name.h"
+#include "codegen/skeleton.h"
+#include "platform/console.h"
+#include "platform/fs_path.h"
+#include "platform/platform.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+// Binary mode: the CR LF line breaks are already in the bytes.
+void write_file(const std::wstring& path, const std::string& bytes)
+{
+    std::ofstream out(platform::fs_path(path), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) console::wide_err(L"Error: could not write " + path + L"\n");
+}
+
+} // namespace
+
+const std::wstring& data_folder()
+{
+    static const std::wstring folder = std::wstring(L"DataCa") + platform::path_separator();
+    return folder;
+}
+
+void generate_files(const std::vector<ClassSource>& classes, std::wstring folder)
+{
+    std::cout << "clean_data\n";
+    if (folder == data_folder()) clean_data(folder);
+
+    for (const ClassSource& cls : classes) {
+        std::cout << "n:" << cls.name << '\n';
+        const std::wstring wide_name = platform::from_utf8(cls.name);
+        console::wide_out(L"valueN:" + wide_name + L"\n");
+        if (!usable_file_name(cls.name)) {
+            console::wide_err(L"Error: the class name \"" + wide_name +
+                              L"\" cannot be a file name; no files written for it\n");
+            continue;
+        }
+        const Skeleton files = make_skeleton(cls);
+        write_file(folder + wide_name + L".h", files.header);
+        write_file(folder + wide_name + L".cpp", files.source);
+    }
+}

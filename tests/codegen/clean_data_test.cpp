@@ -1,0 +1,121 @@
+#include "codegen/generate.h"
+
+#include "codegen_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+TEST(DataFolder, IsDataCaWithThePlatformSeparator)
+{
+    EXPECT_EQ(data_folder(), L"DataCa/");
+}
+
+TEST(CleanData, CreatesTheMissingFolderWithItsParents)
+{
+    ScratchDir scratch;
+    CapturedStreams streams;
+    clean_data(L"deep/er/DataCa/");
+    EXPECT_TRUE(fs::is_directory("deep/er/DataCa"));
+    EXPECT_EQ(streams.out(), "Created directory: deep/er/DataCa/\n");
+    EXPECT_EQ(streams.err(), "");
+}
+
+TEST(CleanData, FirstGenerationCreatesTheFolderAndWritesIntoIt)
+{
+    ScratchDir scratch;
+    CapturedStreams streams;
+    generate_files({{"Shape", "x:int", ""}}, data_folder());
+    EXPECT_EQ(streams.out().rfind("clean_data\nCreated directory: DataCa/\nn:Shape\n", 0), 0u) << streams.out();
+    EXPECT_TRUE(fs::exists("DataCa/Shape.h"));
+    EXPECT_TRUE(fs::exists("DataCa/Shape.cpp"));
+}
+
+TEST(CleanData, RemovesRegularFilesAndKeepsSubfoldersWithTheirContents)
+{
+    ScratchDir scratch;
+    fs::create_directories("DataCa/sub/deeper");
+    write_bytes("DataCa/notes.txt", "by hand");
+    write_bytes("DataCa/noextension", "");
+    write_bytes("DataCa/sub/kept.h", "kept");
+    write_bytes("DataCa/sub/deeper/kept.cpp", "kept");
+    CapturedStreams streams;
+    clean_data(L"DataCa/");
+
+    std::vector<std::string> left;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator("DataCa"))
+        left.push_back(e.path().generic_string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"DataCa/sub", "DataCa/sub/deeper", "DataCa/sub/deeper/kept.cpp",
+                                              "DataCa/sub/kept.h"}));
+    const std::string out = streams.out();
+    EXPECT_NE(out.find("Deleted: notes.txt\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Deleted: noextension\n"), std::string::npos) << out;
+    EXPECT_EQ(out.size(), std::string("Deleted: notes.txt\nDeleted: noextension\n").size()) << out;
+}
+
+TEST(CleanData, RemovesALinkToAFileButNotTheFileItPointsTo)
+{
+    ScratchDir scratch;
+    fs::create_directory("DataCa");
+    write_bytes("outside.txt", "precious");
+    fs::create_symlink(scratch.path() / "outside.txt", "DataCa/link.txt");
+    CapturedStreams streams;
+    clean_data(L"DataCa/");
+    EXPECT_FALSE(fs::exists(fs::symlink_status("DataCa/link.txt")));
+    EXPECT_EQ(read_bytes("outside.txt"), "precious");
+    EXPECT_EQ(streams.out(), "Deleted: link.txt\n");
+}
+
+TEST(CleanData, AFileNamedLikeTheFolderIsRefusedAndLeftAlone)
+{
+    ScratchDir scratch;
+    write_bytes("DataCa", "a file");
+    CapturedStreams streams;
+    generate_files({{"Shape", "", ""}}, data_folder());
+    EXPECT_EQ(read_bytes("DataCa"), "a file");
+    EXPECT_EQ(streams.err().rfind("The provided path is not a directory.\n", 0), 0u) << streams.err();
+    // Generation went on and said why its files are missing.
+    EXPECT_NE(streams.err().find("Error: could not write DataCa/Shape.h\n"), std::string::npos) << streams.err();
+    EXPECT_NE(streams.out().find("n:Shape\n"), std::string::npos);
+}
+
+TEST(CleanData, AnUnremovableFileIsReportedAndGenerationGoesOn)
+{
+    ScratchDir scratch;
+    fs::create_directory("DataCa");
+    write_bytes("DataCa/stuck.txt", "");
+    // Root may remove any file it has write access to; an immutable one it may not.
+    if (std::system("chattr +i DataCa/stuck.txt 2>/dev/null") != 0)
+        GTEST_SKIP() << "this file system cannot make a file immutable";
+    std::string out, err;
+    {
+        CapturedStreams streams;
+        generate_files({{"Shape", "x:int", ""}}, data_folder());
+        out = streams.out();
+        err = streams.err();
+    }
+    const bool still_there = fs::exists("DataCa/stuck.txt");
+    std::system("chattr -i DataCa/stuck.txt");
+    EXPECT_TRUE(still_there);
+    EXPECT_EQ(err.rfind("Filesystem error: ", 0), 0u) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+    EXPECT_EQ(out.find("Deleted: stuck.txt"), std::string::npos);
+    EXPECT_EQ(read_bytes("DataCa/Shape.h"), "class Shape\r\n{\r\nint x;\r\n\r\n\r\n};");
+}
+
+TEST(CleanData, ARemovedClassLeavesNoFileAtTheNextGeneration)
+{
+    ScratchDir scratch;
+    CapturedStreams quiet;
+    generate_files({{"Keep", "", ""}, {"Gone", "", ""}}, data_folder());
+    ASSERT_TRUE(fs::exists("DataCa/Gone.h"));
+    generate_files({{"Keep", "", ""}}, data_folder());
+    std::vector<std::string> left;
+    for (const fs::directory_entry& e : fs::directory_iterator("DataCa")) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"Keep.cpp", "Keep.h"}));
+}
