@@ -6,6 +6,7 @@
 #include "app/window_geometry.h"
 #include "app/zoom.h"
 #include "diagram/node_view.h"
+#include "panel/side_panel.h"
 #include "platform/file_dialog.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -26,6 +27,7 @@ struct AppContext {
     NodeView& canvas_editor;
     NodeView& loader_editor;
     FileDialog& file_dialog;
+    SidePanel& panel;
     FrameLoopState loop;
 };
 

@@ -4,6 +4,7 @@
 #include "app/app_context.h"
 #include "app/keyboard.h"
 #include "app/shared_state.h"
+#include "panel/side_panel.h"
 
 #include <iostream>
 
@@ -111,6 +112,7 @@ void draw_frame(AppContext& app)
 {
     app.window.clear(sf::Color(63, 63, 63, 255));
     app.window.setMouseCursor(main_cursor);
+    draw_panel(app.panel);
     app.window.setView(canvas_view);
     app.window.display();
 }
@@ -126,7 +128,7 @@ void run_frame(AppContext& app)
     zoom_steps(app);
     record_geometry(app);
     resize_and_drag(app);
-    app.window.setView(canvas_view);
+    layout_panel(app.panel);
     ui_flags.clear(Ui::left_released);
     draw_frame(app);
     std::cout.flush();

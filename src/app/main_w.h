@@ -5,6 +5,8 @@
 #include <SFML/System/Time.hpp>
 #include <SFML/Window/Event.hpp>
 
+#include <cstdint>
+
 struct MainW {
     sf::Event event{};
     sf::Time frame_time;
@@ -13,6 +15,8 @@ struct MainW {
     sf::Vector2u saved_size;
     sf::Vector2i saved_position;
     sf::RenderWindow* window = nullptr;
+    // Arm-then-click bits of the maximise and minimise buttons (title_buttons.h).
+    std::uint32_t title_button_state = 0;
 
     // Once per frame: timing, keyboard pan, and every queued event.
     void events();

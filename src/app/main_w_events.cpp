@@ -1,12 +1,175 @@
+// The main window's events. The window has no system frame, so its frame (resize
+// edges, title strip, close, maximise and minimise) is handled here, with the
+// keyboard pan, the wheel zoom requests and the typed text.
+#include "app/frame_zones.h"
+#include "app/keyboard.h"
 #include "app/main_w.h"
 #include "app/shared_state.h"
+#include "app/title_buttons.h"
+#include "platform/platform.h"
+
+#include <iostream>
+#include <type_traits>
+
+namespace {
+
+// The keyboard pan speed in canvas units per second, whatever the zoom.
+constexpr float pan_units_per_second = 800.f;
+
+// SFML's window handle is a pointer on Windows and an integer on X11.
+template <class Handle>
+platform::NativeWindow native(Handle h)
+{
+    if constexpr (std::is_pointer_v<Handle>)
+        return reinterpret_cast<platform::NativeWindow>(h);
+    else
+        return static_cast<platform::NativeWindow>(h);
+}
+
+void read_keys(float pan_speed)
+{
+    if (key_down(sf::Keyboard::Up)) canvas_view.move(0.f, -pan_speed);
+    if (key_down(sf::Keyboard::Down)) canvas_view.move(0.f, pan_speed);
+    if (key_down(sf::Keyboard::Left)) canvas_view.move(-pan_speed, 0.f);
+    if (key_down(sf::Keyboard::Right)) canvas_view.move(pan_speed, 0.f);
+    if (key_down(sf::Keyboard::Delete)) ui_flags.set(Ui::delete_request);
+}
+
+// Restoring gives back exactly the size and place the window had before it was
+// maximised; maximising leaves a strip free at the bottom of the screen.
+void toggle_maximize(MainW& app)
+{
+    sf::RenderWindow& window = *app.window;
+    if (!ui_flags.test(Ui::maximized)) {
+        app.saved_size = window.getSize();
+        app.saved_position = window.getPosition();
+        ui_flags.set(Ui::maximized);
+        const platform::ScreenSize screen = platform::screen_size();
+        window.setSize({static_cast<unsigned>(screen.width),
+                        static_cast<unsigned>(screen.height - maximize_margin)});
+        window.setPosition({0, 0});
+    } else {
+        ui_flags.clear(Ui::maximized);
+        window.setSize(app.saved_size);
+        window.setPosition(app.saved_position);
+    }
+    canvas_view.setSize(view_size_for_window(canvas_view.getSize(), window.getSize()));
+    window.setView(canvas_view);
+}
+
+void title_buttons(MainW& app)
+{
+    const TitleInput in{ui_flags.test(Ui::left_down), ui_flags.test(Ui::hover_close),
+                        ui_flags.test(Ui::hover_maximize), ui_flags.test(Ui::hover_minimize)};
+    switch (title_button_step(app.title_button_state, in)) {
+    case TitleAction::close:
+        app.window->close();
+        break;
+    case TitleAction::toggle_maximize:
+        toggle_maximize(app);
+        break;
+    case TitleAction::minimize:
+        platform::minimize_window(native(app.window->getSystemHandle()));
+        break;
+    case TitleAction::none:
+        break;
+    }
+}
+
+// Loads the edge's cursor when the pointer comes onto it.
+void edge(Ui bit, bool on, sf::Cursor::Type cursor)
+{
+    if (on) {
+        if (!ui_flags.test(bit)) main_cursor.loadFromSystem(cursor);
+        ui_flags.set(bit);
+    } else {
+        ui_flags.clear(bit);
+    }
+}
+
+void pointer_moved(const MainW& app, int x, int y)
+{
+    const FrameZones z = frame_zones(x, y, app.window->getSize());
+    ui_flags.set(Ui::hover_frame);
+    edge(Ui::hover_left_edge, z.left, sf::Cursor::SizeHorizontal);
+    edge(Ui::hover_right_edge, z.right, sf::Cursor::SizeHorizontal);
+    edge(Ui::hover_bottom_edge, z.bottom, sf::Cursor::SizeVertical);
+    edge(Ui::hover_top_edge, z.top, sf::Cursor::SizeVertical);
+    ui_flags.put(Ui::hover_title, z.title);
+}
+
+void leave_frame()
+{
+    if (!ui_flags.test(Ui::hover_frame)) return;
+    for (Ui zone : {Ui::hover_left_edge, Ui::hover_right_edge, Ui::hover_bottom_edge, Ui::hover_top_edge,
+                    Ui::hover_title})
+        if (ui_flags.test(zone)) return;
+    main_cursor.loadFromSystem(sf::Cursor::Arrow);
+    ui_flags.clear(Ui::hover_frame);
+}
+
+// Only ASCII reaches a class's text. X11 sends 127 for the Delete key, which
+// deletes a class and must never write a byte into its text.
+void typed(sf::Uint32 code)
+{
+    if (!mode_flags.test(Mode::text_input) || code >= 128 || code == 127) return;
+    if (code == '\r') {
+        if (mode_flags.test(Mode::skip_enter))
+            mode_flags.clear(Mode::skip_enter);
+        else
+            input_buffer += "\n\r";
+    } else if (code == '\b') {
+        if (!input_buffer.empty()) input_buffer.pop_back();
+    } else {
+        input_buffer += static_cast<char>(code);
+    }
+}
+
+void wheel(const sf::Event::MouseWheelScrollEvent& scroll)
+{
+    std::cout << " event.mouseWheelScroll.delta:" << scroll.delta << '\n';
+    if (scroll.wheel != sf::Mouse::VerticalWheel) return;
+    if (scroll.delta > 0) ui_flags.set(Ui::zoom_in_step);
+    if (scroll.delta < 0) ui_flags.set(Ui::zoom_out_step);
+}
+
+} // namespace
 
 void MainW::events()
 {
     frame_time = frame_clock.restart();
     frame_seconds = frame_time.asSeconds();
-    pan_speed = frame_seconds * 800.f;
+    pan_speed = frame_seconds * pan_units_per_second;
+    read_keys(pan_speed);
     while (window->pollEvent(event)) handle_event(*this, event);
 }
 
-void handle_event(MainW&, const sf::Event&) {}
+void handle_event(MainW& app, const sf::Event& event)
+{
+    title_buttons(app);
+
+    const bool press = event.type == sf::Event::MouseButtonPressed;
+    const bool release = event.type == sf::Event::MouseButtonReleased;
+    if (press && event.mouseButton.button == sf::Mouse::Left) {
+        ui_flags.set(Ui::left_down);
+        mouse_flags.set(Mouse::left_pending);
+        // Without a window manager nothing else gives the focus back after
+        // another window took it.
+        app.window->requestFocus();
+    }
+    if (release && event.mouseButton.button == sf::Mouse::Left) {
+        ui_flags.clear(Ui::left_down);
+        mouse_flags.clear(Mouse::left_pending);
+        ui_flags.set(Ui::left_released);
+    }
+    if (event.type == sf::Event::MouseMoved) pointer_moved(app, event.mouseMove.x, event.mouseMove.y);
+    leave_frame();
+    if (event.type == sf::Event::TextEntered) typed(event.text.unicode);
+    if (event.type == sf::Event::MouseWheelScrolled) wheel(event.mouseWheelScroll);
+    if (press && event.mouseButton.button == sf::Mouse::Middle) {
+        pan_press_mouse = mouse_window;
+        pan_press_center = canvas_view.getCenter();
+        ui_flags.set(Ui::pan_active);
+    }
+    if (release && event.mouseButton.button == sf::Mouse::Middle) ui_flags.clear(Ui::pan_active);
+}

@@ -91,13 +91,14 @@ int run_application(const std::vector<std::wstring>& args)
 
             MainW main_w;
             main_w.window = &window;
+            SidePanel panel(window);
 
             window.setVerticalSyncEnabled(true);
             canvas_view = sf::View(sf::FloatRect(0.f, 0.f, 1200.f, 820.f));
             window.setFramerateLimit(60);
 
             AppContext app{window, main_w, rng, startup_path, canvas_editor, loader_editor,
-                           file_dialog, {}};
+                           file_dialog, panel, {}};
             while (window.isOpen()) run_frame(app);
         }
     }

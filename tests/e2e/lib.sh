@@ -88,6 +88,24 @@ wait_trace() {
 }
 count_trace() { grep -cF -- "$1" "$WORK/out.txt" || true; }
 
+# settle: waits until the program has run a whole frame with the pointer where
+# it is now. The software renderer may take a third of a second per frame on a
+# large window and seconds for the first frame after a resize, and hover bits
+# come from the previous frame. A horizontal wheel notch only writes a trace, and
+# the second of two notches is traced by such a frame.
+settle() {
+    local n end
+    for _ in 1 2; do
+        n=$(count_trace "event.mouseWheelScroll.delta:")
+        xdotool click 6
+        end=$((SECONDS + 20))
+        while [ "$(count_trace "event.mouseWheelScroll.delta:")" -le "$n" ]; do
+            [ $SECONDS -ge $end ] && fail "the frame loop does not answer"
+            sleep 0.05
+        done
+    done
+}
+
 # shot FILE: a screenshot of the whole screen.
 shot() { import -window root "$1"; }
 # pixel FILE X Y: the colour at window-relative (X, Y) as "r,g,b".

@@ -1,0 +1,264 @@
+#include "app/keyboard.h"
+#include "app/main_w.h"
+#include "app/shared_state.h"
+#include "platform/platform.h"
+
+#include <SFML/System/Sleep.hpp>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+sf::Event mouse_button(sf::Event::EventType type, sf::Mouse::Button button, int x = 600, int y = 400)
+{
+    sf::Event e{};
+    e.type = type;
+    e.mouseButton = {button, x, y};
+    return e;
+}
+sf::Event press(sf::Mouse::Button b = sf::Mouse::Left) { return mouse_button(sf::Event::MouseButtonPressed, b); }
+sf::Event release(sf::Mouse::Button b = sf::Mouse::Left) { return mouse_button(sf::Event::MouseButtonReleased, b); }
+
+sf::Event moved(int x, int y)
+{
+    sf::Event e{};
+    e.type = sf::Event::MouseMoved;
+    e.mouseMove = {x, y};
+    return e;
+}
+
+sf::Event typed(sf::Uint32 code)
+{
+    sf::Event e{};
+    e.type = sf::Event::TextEntered;
+    e.text.unicode = code;
+    return e;
+}
+
+sf::Event wheel(sf::Mouse::Wheel w, float delta)
+{
+    sf::Event e{};
+    e.type = sf::Event::MouseWheelScrolled;
+    e.mouseWheelScroll = {w, delta, 600, 400};
+    return e;
+}
+
+class MainWEvents : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reset_shared_state();
+        window.create(sf::VideoMode(1200, 820), "events", sf::Style::None);
+        window.setPosition(start_position);
+        canvas_view = sf::View(sf::FloatRect(0.f, 0.f, 1200.f, 820.f));
+        app.window = &window;
+    }
+    void TearDown() override
+    {
+        set_key_source({});
+        reset_shared_state();
+    }
+    void feed(const sf::Event& e) { handle_event(app, e); }
+
+    const sf::Vector2i start_position{100, 80};
+    sf::RenderWindow window;
+    MainW app;
+};
+
+} // namespace
+
+TEST_F(MainWEvents, MaximizeActsOnlyWhenPressedAndReleasedOverTheButton)
+{
+    // Pressed over maximise, moved off, released: nothing happens.
+    ui_flags.set(Ui::hover_maximize);
+    feed(press());
+    feed(moved(1150, 10));
+    ui_flags.clear(Ui::hover_maximize); // the hit test saw the pointer leave
+    feed(moved(900, 300));
+    feed(release());
+    feed(moved(900, 301));
+    EXPECT_FALSE(ui_flags.test(Ui::maximized));
+    EXPECT_EQ(window.getSize(), sf::Vector2u(1200, 820));
+
+    // Released over it: the first event after the release maximises.
+    ui_flags.set(Ui::hover_maximize);
+    feed(press());
+    feed(moved(1150, 10));
+    feed(release());
+    EXPECT_FALSE(ui_flags.test(Ui::maximized));
+    feed(moved(1150, 11));
+    EXPECT_TRUE(ui_flags.test(Ui::maximized));
+}
+
+TEST_F(MainWEvents, MaximizeThenRestoreGivesBackTheOldGeometry)
+{
+    const platform::ScreenSize screen = platform::screen_size();
+    const sf::Vector2u before_size = window.getSize();
+    const sf::Vector2i before_position = window.getPosition();
+    const float view_height = canvas_view.getSize().y;
+
+    auto click_maximize = [&] {
+        ui_flags.set(Ui::hover_maximize);
+        feed(press());
+        feed(moved(1150, 10));
+        feed(release());
+        feed(moved(1150, 11));
+    };
+
+    click_maximize();
+    ASSERT_TRUE(ui_flags.test(Ui::maximized));
+    EXPECT_EQ(window.getSize(), sf::Vector2u(screen.width, screen.height - 40));
+    EXPECT_EQ(window.getPosition(), sf::Vector2i(0, 0));
+    // The canvas keeps its height in canvas units and takes the window's shape.
+    EXPECT_FLOAT_EQ(canvas_view.getSize().y, view_height);
+    EXPECT_FLOAT_EQ(canvas_view.getSize().x / canvas_view.getSize().y,
+                    static_cast<float>(screen.width) / static_cast<float>(screen.height - 40));
+    EXPECT_EQ(window.getView().getSize(), canvas_view.getSize());
+
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        click_maximize(); // restore
+        ASSERT_FALSE(ui_flags.test(Ui::maximized));
+        EXPECT_EQ(window.getSize(), before_size);
+        EXPECT_EQ(window.getPosition(), before_position);
+        EXPECT_FLOAT_EQ(canvas_view.getSize().x, 1200.f);
+        EXPECT_FLOAT_EQ(canvas_view.getSize().y, 820.f);
+        click_maximize();
+        ASSERT_TRUE(ui_flags.test(Ui::maximized));
+    }
+}
+
+TEST_F(MainWEvents, CloseActsOnTheEventAfterThePress)
+{
+    ui_flags.set(Ui::hover_close);
+    feed(press());
+    EXPECT_TRUE(window.isOpen());
+    feed(release());
+    EXPECT_FALSE(window.isOpen());
+}
+
+TEST_F(MainWEvents, TheSystemCloseRequestIsIgnored)
+{
+    sf::Event e{};
+    e.type = sf::Event::Closed;
+    feed(e);
+    EXPECT_TRUE(window.isOpen());
+}
+
+TEST_F(MainWEvents, LeftAndMiddleButtons)
+{
+    feed(press());
+    EXPECT_TRUE(ui_flags.test(Ui::left_down));
+    EXPECT_TRUE(mouse_flags.test(Mouse::left_pending));
+    EXPECT_FALSE(ui_flags.test(Ui::left_released));
+    feed(release());
+    EXPECT_FALSE(ui_flags.test(Ui::left_down));
+    EXPECT_FALSE(mouse_flags.test(Mouse::left_pending));
+    EXPECT_TRUE(ui_flags.test(Ui::left_released));
+
+    mouse_window = {300.f, 200.f};
+    canvas_view.setCenter(640.f, 300.f);
+    feed(press(sf::Mouse::Middle));
+    EXPECT_TRUE(ui_flags.test(Ui::pan_active));
+    EXPECT_EQ(pan_press_mouse, sf::Vector2f(300.f, 200.f));
+    EXPECT_EQ(pan_press_center, sf::Vector2f(640.f, 300.f));
+    EXPECT_FALSE(ui_flags.test(Ui::left_down));
+    feed(release(sf::Mouse::Middle));
+    EXPECT_FALSE(ui_flags.test(Ui::pan_active));
+}
+
+TEST_F(MainWEvents, TypedTextGoesIntoTheInputBuffer)
+{
+    input_buffer = "x";
+    for (sf::Uint32 c : {'a', 'b'}) feed(typed(c));
+    EXPECT_EQ(input_buffer, "x") << "nothing is typed unless an edit runs";
+
+    mode_flags.set(Mode::text_input);
+    for (sf::Uint32 c : {sf::Uint32('a'), sf::Uint32('b'), sf::Uint32(8), sf::Uint32('c')}) feed(typed(c));
+    EXPECT_EQ(input_buffer, "xac");
+
+    // Delete (127 on X11) and anything beyond ASCII never reach the text.
+    for (sf::Uint32 c : {127u, 128u, 0xE9u, 0x20ACu}) feed(typed(c));
+    EXPECT_EQ(input_buffer, "xac");
+
+    input_buffer.clear();
+    feed(typed(8));
+    EXPECT_EQ(input_buffer, "");
+
+    mode_flags.set(Mode::skip_enter);
+    feed(typed(13));
+    EXPECT_EQ(input_buffer, "");
+    EXPECT_FALSE(mode_flags.test(Mode::skip_enter)) << "Enter ends the name edit";
+    feed(typed(13));
+    EXPECT_EQ(input_buffer, "\n\r");
+}
+
+TEST_F(MainWEvents, WheelRequestsOneZoomStepPerDirectionAndTraces)
+{
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < 3; ++i) feed(wheel(sf::Mouse::VerticalWheel, 1.f));
+    EXPECT_TRUE(ui_flags.test(Ui::zoom_in_step));
+    EXPECT_FALSE(ui_flags.test(Ui::zoom_out_step));
+    ui_flags.clear(Ui::zoom_in_step);
+
+    feed(wheel(sf::Mouse::HorizontalWheel, -1.f));
+    feed(wheel(sf::Mouse::HorizontalWheel, 1.f));
+    EXPECT_FALSE(ui_flags.test(Ui::zoom_in_step));
+    EXPECT_FALSE(ui_flags.test(Ui::zoom_out_step));
+
+    feed(wheel(sf::Mouse::VerticalWheel, 0.f));
+    EXPECT_FALSE(ui_flags.test(Ui::zoom_out_step));
+    feed(wheel(sf::Mouse::VerticalWheel, -2.f));
+    EXPECT_TRUE(ui_flags.test(Ui::zoom_out_step));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              " event.mouseWheelScroll.delta:1\n event.mouseWheelScroll.delta:1\n"
+              " event.mouseWheelScroll.delta:1\n event.mouseWheelScroll.delta:-1\n"
+              " event.mouseWheelScroll.delta:1\n event.mouseWheelScroll.delta:0\n"
+              " event.mouseWheelScroll.delta:-2\n");
+}
+
+TEST_F(MainWEvents, FrameZonesFollowThePointer)
+{
+    const Ui zones[] = {Ui::hover_left_edge, Ui::hover_right_edge, Ui::hover_bottom_edge, Ui::hover_top_edge,
+                        Ui::hover_title};
+    struct Case {
+        int x, y;
+        std::set<Ui> on;
+    } const cases[] = {
+        {3, 816, {Ui::hover_left_edge, Ui::hover_bottom_edge}},
+        {1197, 2, {Ui::hover_right_edge, Ui::hover_top_edge}},
+        {600, 2, {Ui::hover_top_edge}},
+        {600, 20, {Ui::hover_title}},
+        {1150, 10, {}}, // the title buttons' corner
+        {600, 400, {}},
+    };
+    for (const Case& c : cases) {
+        feed(moved(c.x, c.y));
+        for (Ui z : zones) EXPECT_EQ(ui_flags.test(z), c.on.count(z) == 1) << c.x << "," << c.y;
+        EXPECT_EQ(ui_flags.test(Ui::hover_frame), !c.on.empty()) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(MainWEvents, KeysPanAtAFixedSpeedAndHoldDelete)
+{
+    std::set<sf::Keyboard::Key> held{sf::Keyboard::Right, sf::Keyboard::Up, sf::Keyboard::Delete};
+    set_key_source([&](sf::Keyboard::Key k) { return held.count(k) == 1; });
+    canvas_view.zoom(2.f); // the speed is in canvas units, whatever the zoom
+    app.events();
+    EXPECT_TRUE(ui_flags.test(Ui::delete_request));
+
+    const sf::Vector2f start = canvas_view.getCenter();
+    sf::sleep(sf::milliseconds(50));
+    app.events();
+    EXPECT_GE(app.frame_seconds, 0.05f);
+    EXPECT_FLOAT_EQ(app.pan_speed, app.frame_seconds * 800.f);
+    EXPECT_NEAR(canvas_view.getCenter().x, start.x + app.pan_speed, 1e-3f);
+    EXPECT_NEAR(canvas_view.getCenter().y, start.y - app.pan_speed, 1e-3f);
+
+    held = {sf::Keyboard::Left};
+    const sf::Vector2f before = canvas_view.getCenter();
+    app.events();
+    EXPECT_NEAR(canvas_view.getCenter().x, before.x - app.pan_speed, 1e-3f);
+    EXPECT_EQ(canvas_view.getCenter().y, before.y);
+}

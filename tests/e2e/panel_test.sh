@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The side panel stays on the same pixels while the canvas zooms and pans, and
+# its buttons light up under the pointer.
+. "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+
+# panel_parts SHOT PREFIX: crops the strip, the title glyphs, the logo and the add button.
+panel_parts() {
+    geometry
+    crop "$1" 0 0 160 "$WH" "$2_strip.png"
+    crop "$1" $((WW - 90)) 0 90 45 "$2_glyphs.png"
+    crop "$1" $((WW / 2 - 30)) 0 60 50 "$2_logo.png"
+    crop "$1" $((WW - 60)) $((WH - 70)) 60 70 "$2_add.png"
+}
+same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+
+app_start
+move 700 400
+settle
+shot "$WORK/before.png"
+panel_parts "$WORK/before.png" "$WORK/before"
+
+# Wheel notches zoom in and out; arrow keys, read from the key state, pan.
+for b in 4 4 4 5 5; do xdotool click $b; sleep 0.15; done
+for k in Right Down Left; do xdotool keydown $k; sleep 0.4; xdotool keyup $k; done
+settle
+[ "$(count_trace " event.mouseWheelScroll.delta:1")" -ge 3 ] || fail "wheel forward not traced"
+[ "$(count_trace " event.mouseWheelScroll.delta:-1")" -ge 2 ] || fail "wheel back not traced"
+[ "$(count_trace "size:")" -ge 1 ] || fail "no zoom-in step"
+[ "$(count_trace "zsca:")" -ge 1 ] || fail "no zoom-out step"
+shot "$WORK/after.png"
+panel_parts "$WORK/after.png" "$WORK/after"
+for part in strip glyphs logo add; do
+    same_image "$WORK/before_$part.png" "$WORK/after_$part.png" || fail "the panel's $part moved with the canvas"
+done
+pass "panel pixel-identical after zooming and panning"
+
+# The pointer on "Save" lights its row; on close, the close glyph's corner.
+move 60 790
+settle
+shot "$WORK/hover_save.png"
+[ "$(pixel "$WORK/hover_save.png" 5 790)" = "60,60,125" ] || fail "Save not highlighted: $(pixel "$WORK/hover_save.png" 5 790)"
+[ "$(pixel "$WORK/hover_save.png" 5 756)" != "60,60,125" ] || fail "Open highlighted too"
+geometry
+move $((WW - 17)) 9
+settle
+shot "$WORK/hover_close.png"
+crop "$WORK/hover_close.png" $((WW - 31)) 0 28 20 "$WORK/close_lit.png"
+crop "$WORK/before.png" $((WW - 31)) 0 28 20 "$WORK/close_plain.png"
+same_image "$WORK/close_lit.png" "$WORK/close_plain.png" && fail "close not highlighted"
+crop "$WORK/hover_close.png" $((WW - 57)) 0 26 20 "$WORK/maximize_now.png"
+crop "$WORK/before.png" $((WW - 57)) 0 26 20 "$WORK/maximize_plain.png"
+same_image "$WORK/maximize_now.png" "$WORK/maximize_plain.png" || fail "maximise highlighted too"
+pass "hover highlights"
