@@ -3,6 +3,7 @@
 
 #include "app/app_context.h"
 #include "app/keyboard.h"
+#include "app/new_class_step.h"
 #include "app/shared_state.h"
 #include "panel/side_panel.h"
 
@@ -111,6 +112,7 @@ void resize_and_drag(AppContext& app)
 void draw_frame(AppContext& app)
 {
     app.window.clear(sf::Color(63, 63, 63, 255));
+    draw_classes_step(app);
     app.window.setMouseCursor(main_cursor);
     draw_panel(app.panel);
     app.window.setView(canvas_view);
@@ -125,6 +127,7 @@ void run_frame(AppContext& app)
     app.main_w.events();
     update_latches();
     middle_button_pan();
+    add_requested_class(app);
     zoom_steps(app);
     record_geometry(app);
     resize_and_drag(app);

@@ -1,20 +1,34 @@
 #pragma once
 // Draws a link as a sampled cubic Bezier curve that leaves its start and reaches
 // its end horizontally, as four parallel strips so that it looks thicker than
-// one pixel.
+// one pixel. The curve's arithmetic lives in connector/curve.h.
+
+#include "connector/curve.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Vertex.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
 #include <SFML/System/Vector2.hpp>
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 class Connector {
 public:
     Connector();
 
-    // Builds and draws one curve. Returns 'x' when `released` is true, 'a' otherwise.
+    // Builds and draws one curve as four strips, four draw calls. Returns 'x'
+    // when `released` is true, 'a' otherwise. The strips are empty afterwards.
     char draw_curve(sf::RenderTarget& target, sf::Vector2f from, sf::Vector2f to, bool released);
+
+    // Many curves in one draw call: each added curve's four strips become line
+    // segments of one shared array, which draw_batch draws and then empties. The
+    // pixels are those of draw_curve for each curve in turn, since every vertex
+    // is opaque white.
+    void add_to_batch(sf::Vector2f from, sf::Vector2f to);
+    void draw_batch(sf::RenderTarget& target);
+    std::size_t batched_curves() const { return batched_; }
 
     float offset_a = 0.f;
     float offset_b = 0.f;
@@ -29,4 +43,11 @@ public:
     sf::VertexArray strip_plus2;
     sf::VertexArray strip_minus1;
     float heading = 1.f;
+
+private:
+    void build(sf::Vector2f from, sf::Vector2f to);
+
+    CurveTrace trace_{};
+    std::vector<sf::Vertex> batch_;
+    std::size_t batched_ = 0;
 };

@@ -1,0 +1,134 @@
+#include "connector/curve.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double K1 = 1.414214;
+constexpr double K2 = 2.828427;
+constexpr double offset_per_heading = 0.01571348;  // 1 at the heading of a 45-degree step
+
+constexpr std::array<float, curve_samples> sample_ts = curve_ts();
+
+// The curve's point from its Bernstein weights, in double precision.
+sf::Vector2<double> weighted(sf::Vector2f from, const CurveControls& c, sf::Vector2f to,
+                             const double (&w)[4])
+{
+    return {w[0] * from.x + w[1] * c.control1.x + w[2] * c.control2.x + w[3] * to.x,
+            w[0] * from.y + w[1] * c.control1.y + w[2] * c.control2.y + w[3] * to.y};
+}
+
+} // namespace
+
+CurveControls curve_controls(sf::Vector2f from, sf::Vector2f to)
+{
+    CurveControls c;
+    c.half_dx = (to.x - from.x) * 0.5f;
+    c.control1 = {from.x + c.half_dx - 5.f, from.y};
+    c.control2 = {to.x - c.half_dx, to.y};
+    return c;
+}
+
+sf::Vector2f bezier_point(sf::Vector2f from, const CurveControls& c, sf::Vector2f to, float t)
+{
+    const float u = 1.f - t;
+    const float w0 = u * u * u;
+    const float w1 = 3.f * u * u * t;
+    const float w2 = 3.f * u * t * t;
+    const float w3 = t * t * t;
+    return {w0 * from.x + w1 * c.control1.x + w2 * c.control2.x + w3 * to.x,
+            w0 * from.y + w1 * c.control1.y + w2 * c.control2.y + w3 * to.y};
+}
+
+float heading_of(float dx, float dy)
+{
+    const double length = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
+    const double s = dy / length * 90.0;
+    if (dx < 0.f) return static_cast<float>(180.0 - s);
+    if (dy < 0.f) return static_cast<float>(360.0 + s);
+    return static_cast<float>(s);
+}
+
+SideOffsets side_offsets(float heading, SideOffsets previous)
+{
+    const double h = heading;
+    SideOffsets o;
+    if (h <= 90.0) {
+        o.a = static_cast<float>(std::trunc(h) * offset_per_heading);
+        o.b = o.a;
+    } else if (h <= 180.0) {
+        o.a = static_cast<float>((h - 90.0) * offset_per_heading);
+        o.b = -o.a;
+    } else if (h <= 270.0) {
+        o.a = static_cast<float>((h - 180.0) * offset_per_heading);
+        o.b = o.a;
+    } else if (h <= 360.0) {
+        o.a = static_cast<float>((360.0 - h) * offset_per_heading);
+        o.b = -o.a;
+    } else {
+        o = previous;
+    }
+    return o;
+}
+
+CurveStep start_direction(sf::Vector2f from, sf::Vector2f to)
+{
+    const CurveControls c = curve_controls(from, to);
+    static const double at_001[4] = {0.970299, 0.029403, 0.000297, 0.000001};
+    static const double at_002[4] = {0.941192, 0.057624, 0.001176, 0.000008};
+    const sf::Vector2<double> p1 = weighted(from, c, to, at_001);
+    const sf::Vector2<double> p2 = weighted(from, c, to, at_002);
+    CurveStep s;
+    s.step = {static_cast<float>(p2.x - p1.x), static_cast<float>(p1.y - p2.y)};
+    s.heading = heading_of(s.step.x, s.step.y);
+    return s;
+}
+
+ShiftedCopies shifted_copies(sf::Vector2f p, float heading, SideOffsets o)
+{
+    const float a = o.a;
+    const float b = o.b;
+    const auto sum = [](float x, double k, double d) { return static_cast<float>(x + k + d); };
+    ShiftedCopies c;
+    if (heading <= 90.f) {
+        c.plus1 = {p.x + a, sum(p.y, K1, -a)};
+        c.plus2 = {p.x + 2 * a, sum(p.y, K2, -2.0 * a)};
+        c.minus1 = {p.x - a, sum(p.y, -K1, a)};
+    } else if (heading <= 180.f) {
+        c.plus1 = {sum(p.x, K1, -a), p.y - a};
+        c.plus2 = {sum(p.x, K2, -2.0 * a), p.y - 2 * a};
+        c.minus1 = {sum(p.x, -K1, a), p.y + a};
+    } else if (heading <= 270.f) {
+        c.plus1 = {p.x - a, sum(p.y, -K1, a)};
+        c.plus2 = {p.x - 2 * a, sum(p.y, -K2, 2.0 * a)};
+        c.minus1 = {p.x + a, sum(p.y, K1, -a)};
+    } else {
+        c.plus1 = {p.x + b, sum(p.y, K1, -a)};
+        c.plus2 = {p.x + 2 * b, sum(p.y, K2, -2.0 * a)};
+        c.minus1 = {p.x - b, sum(p.y, -K1, a)};
+    }
+    return c;
+}
+
+void trace_curve(sf::Vector2f from, sf::Vector2f to, CurveTrace& out)
+{
+    out.controls = curve_controls(from, to);
+    out.last_step = start_direction(from, to);
+    out.offsets = SideOffsets{};
+    for (std::size_t i = 0; i < curve_samples; ++i) {
+        const sf::Vector2f p = bezier_point(from, out.controls, to, sample_ts[i]);
+        out.centre[i] = p;
+        if (i > 0) {
+            const sf::Vector2f prev = out.centre[i - 1];
+            out.last_step.step = {p.x - prev.x, prev.y - p.y};
+            out.last_step.heading = heading_of(out.last_step.step.x, out.last_step.step.y);
+        }
+        const float heading = out.last_step.heading;
+        out.offsets = side_offsets(heading, out.offsets);
+        const ShiftedCopies c = shifted_copies(p, heading, out.offsets);
+        out.headings[i] = heading;
+        out.plus1[i] = c.plus1;
+        out.plus2[i] = c.plus2;
+        out.minus1[i] = c.minus1;
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The arithmetic of a link's curve, over plain numbers: a cubic Bezier curve
+// that leaves its start and reaches its end horizontally, sampled at fixed
+// steps of t, with three sideways copies per sample that make it look thick.
+
+#include <SFML/System/Vector2.hpp>
+
+#include <array>
+#include <cstddef>
+
+constexpr std::size_t curve_samples = 101;
+
+// The samples of t: t starts at 0 in single precision and grows by 0.01 added in
+// double precision while it stays at most 1, so the last one lies just below 1.
+constexpr std::array<float, curve_samples> curve_ts()
+{
+    std::array<float, curve_samples> ts{};
+    float t = 0.f;
+    for (std::size_t i = 0; i < curve_samples; ++i) {
+        ts[i] = t;
+        t = static_cast<float>(t + 0.01);
+    }
+    return ts;
+}
+
+// True when exactly curve_samples values of t satisfy t <= 1.
+constexpr bool curve_ts_complete()
+{
+    float t = 0.f;
+    std::size_t n = 0;
+    while (t <= 1.f) {
+        ++n;
+        t = static_cast<float>(t + 0.01);
+    }
+    return n == curve_samples;
+}
+static_assert(curve_ts_complete(), "the sampling of t must give exactly curve_samples points");
+
+struct CurveControls {
+    float half_dx;
+    sf::Vector2f control1;  // pulled 5 units back towards the start
+    sf::Vector2f control2;
+};
+
+CurveControls curve_controls(sf::Vector2f from, sf::Vector2f to);
+
+// The curve at t, each coordinate in single precision.
+sf::Vector2f bezier_point(sf::Vector2f from, const CurveControls& c, sf::Vector2f to, float t);
+
+// The direction of a step (dx to the right, dy upwards on the screen) on a scale
+// of 0 to 360 that follows the sine of its angle: 0 to 90 rightwards and up, 90 to
+// 270 leftwards, 270 to 360 rightwards and down. A zero step gives NaN.
+float heading_of(float dx, float dy);
+
+struct SideOffsets {
+    float a = 0.f;
+    float b = 0.f;
+};
+
+// The sideways offset amounts for a heading; a heading outside 0 to 360 (NaN)
+// keeps `previous`.
+SideOffsets side_offsets(float heading, SideOffsets previous);
+
+struct CurveStep {
+    sf::Vector2f step;  // dx rightwards, dy upwards
+    float heading;
+};
+
+// The direction of the curve at its start, from its points at t = 0.01 and 0.02.
+CurveStep start_direction(sf::Vector2f from, sf::Vector2f to);
+
+struct ShiftedCopies {
+    sf::Vector2f plus1;
+    sf::Vector2f plus2;
+    sf::Vector2f minus1;
+};
+
+ShiftedCopies shifted_copies(sf::Vector2f p, float heading, SideOffsets o);
+
+// One whole curve: the centre strip and its three shifted copies, and the
+// direction and offsets in force after the last sample.
+struct CurveTrace {
+    std::array<sf::Vector2f, curve_samples> centre;
+    std::array<sf::Vector2f, curve_samples> plus1;
+    std::array<sf::Vector2f, curve_samples> plus2;
+    std::array<sf::Vector2f, curve_samples> minus1;
+    std::array<float, curve_samples> headings;  // the heading used at each sample
+    CurveControls controls;
+    CurveStep last_step;
+    SideOffsets offsets;
+};
+
+void trace_curve(sf::Vector2f from, sf::Vector2f to, CurveTrace& out);

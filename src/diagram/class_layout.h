@@ -1,0 +1,39 @@
+#pragma once
+// Layout arithmetic of a class box over plain numbers: where links attach, how
+// wide a box grows while its text is edited, and where the caret sits.
+
+#include "diagram/records.h"
+
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/System/Vector2.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Where a link meets a box: 'L' left middle, 'R' right middle, 'D' bottom centre;
+// any other letter gives the canvas origin.
+sf::Vector2f anchor(float x, float y, float w, float h, std::uint8_t side);
+sf::Vector2f anchor(const ClassRecord& r, std::uint8_t side);
+
+// The box width after a frame of editing: wide enough for the edited text with
+// a margin, and back down to it once the edited text is the wider one of a box
+// that had grown. The class name plays no part.
+float fitted_width(float width, float edited_width, float other_width);
+
+// Index of the last LF or CR of s, if any.
+std::optional<std::size_t> last_break(const std::string& s);
+
+// The caret's top-left corner. text: the edited text's local bounds and
+// position; tail: the local bounds of the text after its last line break, when
+// it has one.
+sf::Vector2f caret_point(const sf::FloatRect& text, sf::Vector2f text_pos,
+                         const std::optional<sf::FloatRect>& tail);
+
+// The caret shows for the first 1000 ms of every 1500 ms; the clock starts over
+// once it has run past the cycle.
+struct CaretBlink {
+    bool restart;
+    bool visible;
+};
+CaretBlink caret_blink(std::int32_t elapsed_ms);

@@ -1,0 +1,21 @@
+#pragma once
+// The drawing pass: every class of class_list in list order (later ones over
+// earlier ones), the link being dragged, and every link of link_list. Layout is
+// recomputed from the records each frame.
+
+#include "diagram/node_view.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+// Draws all classes and links. While a section is edited it writes the box's
+// width and height back into the record; a link drag released over another
+// class's handle appends its link to link_list.
+void draw_classes_pass(NodeView& view, sf::RenderTarget& target);
+
+// The pieces of the pass. One class is drawn in two halves, with the links in
+// between: the links lie over every box and under the handles and texts of the
+// last class only. They are drawn once, in the last class's turn: whatever an
+// earlier turn would draw of them is covered by later boxes or drawn again there.
+void draw_class_under_links(NodeView& view, sf::RenderTarget& target, ClassRecord& r);
+void draw_all_links(NodeView& view, sf::RenderTarget& target);
+void draw_class_over_links(NodeView& view, sf::RenderTarget& target);

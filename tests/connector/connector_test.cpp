@@ -1,0 +1,91 @@
+#include "connector/connector.h"
+
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Curve {
+    sf::Vector2f from, to;
+};
+
+const Curve curves[] = {
+    {{10, 10}, {180, 150}}, {{190, 20}, {15, 170}}, {{50, 100}, {50, 100}},
+    {{20, 180}, {190, 40}}, {{5, 60}, {195, 60}},   {{120, 5}, {80, 195}},
+};
+
+sf::Image render(bool batched)
+{
+    sf::RenderTexture rt;
+    EXPECT_TRUE(rt.create(200, 200));
+    rt.clear(sf::Color(63, 63, 63));
+    Connector c;
+    for (const Curve& k : curves) {
+        if (batched) c.add_to_batch(k.from, k.to);
+        else c.draw_curve(rt, k.from, k.to, false);
+    }
+    if (batched) c.draw_batch(rt);
+    rt.display();
+    return rt.getTexture().copyToImage();
+}
+
+bool same_pixels(const sf::Image& a, const sf::Image& b)
+{
+    const std::size_t n = a.getSize().x * a.getSize().y * 4;
+    return a.getSize() == b.getSize() && std::equal(a.getPixelsPtr(), a.getPixelsPtr() + n, b.getPixelsPtr());
+}
+
+} // namespace
+
+TEST(Connector, ReturnsTheReleaseLetterAndLeavesEmptyStrips)
+{
+    sf::RenderTexture rt;
+    ASSERT_TRUE(rt.create(64, 64));
+    Connector c;
+    struct Case {
+        bool released;
+        char letter;
+    } const cases[] = {{false, 'a'}, {true, 'x'}, {false, 'a'}};
+    for (const Case& k : cases) {
+        EXPECT_EQ(c.draw_curve(rt, {0, 0}, {50, 30}, k.released), k.letter);
+        EXPECT_EQ(c.strip_centre->getVertexCount(), 0u);
+        EXPECT_EQ(c.strip_plus1.getVertexCount(), 0u);
+        EXPECT_EQ(c.strip_plus2.getVertexCount(), 0u);
+        EXPECT_EQ(c.strip_minus1.getVertexCount(), 0u);
+        EXPECT_EQ(c.last_index, -1);
+    }
+    EXPECT_EQ(c.control1, sf::Vector2f(20, 0));
+    EXPECT_EQ(c.control2, sf::Vector2f(25, 30));
+    EXPECT_GT(c.heading, 270.f);
+}
+
+TEST(Connector, CurveIsWhiteWhereItPasses)
+{
+    sf::RenderTexture rt;
+    ASSERT_TRUE(rt.create(120, 20));
+    rt.clear(sf::Color::Black);
+    Connector c;
+    c.draw_curve(rt, {0, 5.5f}, {120, 5.5f}, true);
+    rt.display();
+    const sf::Image img = rt.getTexture().copyToImage();
+    // The centre line on row 5, the copies 1.4 and 2.8 below it (rows 6 and 8)
+    // and 1.4 above it (row 4); nothing on row 7 between them, nor further away.
+    for (unsigned y : {4u, 5u, 6u, 8u}) EXPECT_EQ(img.getPixel(60, y), sf::Color::White) << y;
+    for (unsigned y : {2u, 7u, 10u}) EXPECT_EQ(img.getPixel(60, y), sf::Color::Black) << y;
+}
+
+TEST(Connector, OneBatchDrawsTheSamePixelsAsEachCurveOnItsOwn)
+{
+    Connector c;
+    c.add_to_batch({0, 0}, {10, 10});
+    c.add_to_batch({0, 0}, {20, 0});
+    EXPECT_EQ(c.batched_curves(), 2u);
+    const sf::Image single = render(false);
+    const sf::Image batched = render(true);
+    EXPECT_TRUE(same_pixels(single, batched));
+    // The image is not trivially equal: the curves left white pixels.
+    unsigned white = 0;
+    for (unsigned y = 0; y < 200; ++y)
+        for (unsigned x = 0; x < 200; ++x) white += single.getPixel(x, y) == sf::Color::White;
+    EXPECT_GT(white, 1000u);
+}

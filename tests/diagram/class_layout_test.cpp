@@ -1,0 +1,72 @@
+#include "diagram/class_layout.h"
+
+#include <gtest/gtest.h>
+
+TEST(ClassLayout, AnchorsOnTheThreeHandlesAndTheOriginOtherwise)
+{
+    struct Case {
+        std::uint8_t side;
+        sf::Vector2f at;
+    } const cases[] = {
+        {'L', {10, 67.5f}}, {'R', {260, 67.5f}}, {'D', {135, 115}}, {'N', {0, 0}}, {0, {0, 0}}, {'l', {0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(anchor(10, 20, 250, 95, c.side), c.at) << c.side;
+}
+
+TEST(ClassLayout, WidthFitting)
+{
+    struct Case {
+        float width, edited, other, expected;
+    } const cases[] = {
+        {250, 100, 0, 250},    // short text: the box keeps its width
+        {250, 190, 0, 250},    // 190 + 60 is not more than 250
+        {250, 191, 0, 252},    // grows to the text and 61
+        {400, 150, 100, 211},  // a grown box shrinks back to the edited text
+        {260, 150, 100, 211},  // even below 250
+        {400, 150, 200, 400},  // while the other section is wider, it stays
+        {250, 150, 100, 250},  // a box of 250 never shrinks
+        {300, 260, 0, 321},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fitted_width(c.width, c.edited, c.other), c.expected) << c.width << " " << c.edited;
+}
+
+TEST(ClassLayout, LastBreakIsTheLastLfOrCr)
+{
+    struct Case {
+        std::string s;
+        std::optional<std::size_t> k;
+    } const cases[] = {
+        {"", std::nullopt}, {"x:int", std::nullopt}, {"\n", 0},         {"x:int\n", 5},
+        {"x:int\n\r", 6},   {"a\rb\nc", 3},          {"a\nb\rcd", 3},
+    };
+    for (const Case& c : cases) EXPECT_EQ(last_break(c.s), c.k) << testing::PrintToString(c.s);
+}
+
+TEST(ClassLayout, CaretPoint)
+{
+    const sf::Vector2f pos{110, 75};
+    // One line: after its end, at the text's top.
+    EXPECT_EQ(caret_point({0, 3, 48, 14}, pos, std::nullopt), sf::Vector2f(158, 75));
+    // Taller than 24: on the last line.
+    EXPECT_EQ(caret_point({0, 3, 48, 30}, pos, std::nullopt), sf::Vector2f(158, 90));
+    // After a line break: after the text of the last line, nothing typed yet or some.
+    EXPECT_EQ(caret_point({0, 3, 48, 30}, pos, sf::FloatRect()), sf::Vector2f(110, 90));
+    EXPECT_EQ(caret_point({0, 3, 48, 30}, pos, sf::FloatRect(0, 4, 17, 10)), sf::Vector2f(127, 94));
+}
+
+TEST(ClassLayout, CaretBlinksOneSecondInOneAndAHalf)
+{
+    struct Case {
+        std::int32_t ms;
+        bool restart, visible;
+    } const cases[] = {
+        {0, false, true}, {999, false, true}, {1000, false, false}, {1500, false, false}, {1501, true, true},
+        {4000, true, true},
+    };
+    for (const Case& c : cases) {
+        const CaretBlink b = caret_blink(c.ms);
+        EXPECT_EQ(b.restart, c.restart) << c.ms;
+        EXPECT_EQ(b.visible, c.visible) << c.ms;
+    }
+}

@@ -1,0 +1,68 @@
+#include "diagram_fixture.h"
+
+#include "app/shared_state.h"
+
+#include <cstdlib>
+
+namespace {
+
+sf::Font& loaded(sf::Font& font, const char* file)
+{
+    if (!font.getInfo().family.empty()) return font;
+    EXPECT_TRUE(font.loadFromFile(std::string(QH_BINARY_DIR "/font/") + file)) << file;
+    return font;
+}
+
+} // namespace
+
+void free_diagram()
+{
+    free_all_links();
+    for (ClassRecord* r = class_list; r;) {
+        ClassRecord* next = r->next;
+        free_class_record(r);
+        r = next;
+    }
+    class_list = nullptr;
+}
+
+void DiagramTest::SetUp()
+{
+    static sf::Font title, members;
+    reset_shared_state();
+    font_title = &loaded(title, "RobotoCondensed-Bold.ttf");
+    font_members = &loaded(members, "FiraCode-Bold.ttf");
+    free_diagram();
+    view = std::make_unique<NodeView>();
+}
+
+void DiagramTest::TearDown()
+{
+    view.reset();
+    free_diagram();
+    reset_shared_state();
+}
+
+ClassRecord* DiagramTest::add_class(const std::string& key, float x, float y, const std::string& attributes,
+                                    const std::string& methods)
+{
+    copy_data(*view, key, false, x, y);
+    ClassRecord* r = class_list;
+    while (r->next) r = r->next;
+    store_text(*r->AD, attributes);
+    store_text(*r->MD, methods);
+    r->attr_lines = count_lines(*r->AD);
+    r->method_lines = count_lines(*r->MD);
+    return r;
+}
+
+LinkRecord* DiagramTest::add_link(ClassRecord* from, char from_side, ClassRecord* to, char to_side)
+{
+    auto* l = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
+    l->from = from;
+    l->from_side = static_cast<std::uint8_t>(from_side);
+    l->to = to;
+    l->to_side = static_cast<std::uint8_t>(to_side);
+    append_link(l);
+    return l;
+}

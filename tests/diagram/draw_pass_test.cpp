@@ -1,0 +1,258 @@
+#include "diagram_fixture.h"
+#include "literal_pass_fixture.h"
+
+#include "app/shared_state.h"
+#include "diagram/draw_pass.h"
+
+#include <SFML/Graphics/RenderTexture.hpp>
+
+#include <algorithm>
+#include <random>
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+namespace {
+
+const sf::Color canvas(63, 63, 63);
+
+template <class Pass>
+sf::Image render(NodeView& view, Pass pass, unsigned antialiasing = 0)
+{
+    sf::RenderTexture rt;
+    sf::ContextSettings settings;
+    settings.antialiasingLevel = antialiasing;
+    EXPECT_TRUE(rt.create(600, 400, settings));
+    rt.clear(canvas);
+    view.caret_clock.restart();
+    CaptureStdout();
+    pass(view, rt);
+    GetCapturedStdout();
+    rt.display();
+    return rt.getTexture().copyToImage();
+}
+
+sf::Image render(NodeView& view) { return render(view, draw_classes_pass); }
+
+bool same_pixels(const sf::Image& a, const sf::Image& b)
+{
+    const std::size_t n = a.getSize().x * a.getSize().y * 4;
+    return a.getSize() == b.getSize() && std::equal(a.getPixelsPtr(), a.getPixelsPtr() + n, b.getPixelsPtr());
+}
+
+unsigned count(const sf::Image& img, sf::Color c)
+{
+    unsigned n = 0;
+    for (unsigned y = 0; y < img.getSize().y; ++y)
+        for (unsigned x = 0; x < img.getSize().x; ++x) n += img.getPixel(x, y) == c;
+    return n;
+}
+
+std::string pass_output(NodeView& view)
+{
+    sf::RenderTexture rt;
+    EXPECT_TRUE(rt.create(600, 400));
+    CaptureStdout();
+    draw_classes_pass(view, rt);
+    return GetCapturedStdout();
+}
+
+} // namespace
+
+TEST_F(DiagramTest, NothingIsDrawnWithoutClasses)
+{
+    const sf::Image img = render(*view);
+    EXPECT_EQ(count(img, canvas), 600u * 400u);
+}
+
+TEST_F(DiagramTest, BoxFrameHandlesAndCentredName)
+{
+    ClassRecord* r = add_class("Class", 100, 50);
+    view->active = true;
+    store_name(view->active_key, "Class");
+    const sf::Image img = render(*view);
+    const sf::Color white = sf::Color::White, outline(10, 10, 10);
+    // The 250 x 95 box with its outline of 2 outside it, inside the active frame.
+    EXPECT_EQ(img.getPixel(101, 60), white);
+    EXPECT_EQ(img.getPixel(348, 143), white);
+    for (unsigned x : {98u, 99u, 350u, 351u}) EXPECT_EQ(img.getPixel(x, 120), outline) << x;
+    EXPECT_EQ(img.getPixel(200, 145), outline);
+    EXPECT_EQ(img.getPixel(97, 120), sf::Color(100, 120, 100));
+    EXPECT_EQ(img.getPixel(96, 120), sf::Color(75, 75, 75));
+    EXPECT_EQ(img.getPixel(95, 120), canvas);
+    // Handles: white circles centred one pixel inside their corner points.
+    EXPECT_EQ(img.getPixel(99, 96), white);   // left, over the outline
+    EXPECT_EQ(img.getPixel(351, 96), white);  // right
+    EXPECT_EQ(img.getPixel(226, 146), white); // bottom
+    // The header line 20 below the top, in (60,60,60).
+    bool header = false;
+    for (unsigned y = 69; y <= 71; ++y) header |= img.getPixel(200, y) == sf::Color(60, 60, 60);
+    EXPECT_TRUE(header);
+    // The name is centred on the box: its dark pixels lie evenly about x = 225.
+    unsigned left = 600, right = 0;
+    for (unsigned y = 50; y < 69; ++y)
+        for (unsigned x = 101; x < 349; ++x)
+            if (img.getPixel(x, y).r < 200) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_LT(left, right);
+    EXPECT_NEAR((left + right) / 2.0, 225.0, 2.0);
+    EXPECT_EQ(r->height, 95.f);  // no edit: the height stays as created
+}
+
+TEST_F(DiagramTest, EditingSetsTheHeightAndFitsTheWidth)
+{
+    ClassRecord* r = add_class("Class", 100, 50, "x:int");
+    view->attr_editing = true;
+    store_name(view->attr_edit_key, "Class");
+    render(*view);
+    EXPECT_EQ(r->height, 97.f);
+    EXPECT_EQ(r->width, 250.f);
+
+    store_text(*r->AD, "a_rather_long_attribute_name:std::string\n\ry:int");
+    r->attr_lines = count_lines(*r->AD);
+    render(*view);
+    const float grown = view->attr_text.getGlobalBounds().width + 61;
+    EXPECT_GT(grown, 250.f);
+    EXPECT_EQ(r->width, grown);
+    EXPECT_EQ(r->height, (2 + 1) * 18 + 61.f);
+
+    store_text(*r->AD, "x:int");
+    render(*view);
+    EXPECT_EQ(r->width, view->attr_text.getGlobalBounds().width + 61);
+    EXPECT_LT(r->width, 250.f);
+
+    // Editing the methods measures them against the attributes, and says how tall they are.
+    view->attr_editing = false;
+    view->method_editing = true;
+    store_name(view->method_edit_key, "Class");
+    store_text(*r->MD, "area():float");
+    const std::string out = pass_output(*view);
+    EXPECT_EQ(r->width, view->method_text.getGlobalBounds().width + 61);
+    EXPECT_EQ(out, "textRect.height:" + testing::PrintToString(view->method_text.getLocalBounds().height) + "\n");
+}
+
+TEST_F(DiagramTest, CaretAfterALineBreakSitsAtTheLineStart)
+{
+    add_class("Class", 100, 50, "id:int\n\r");
+    view->attr_editing = true;
+    store_name(view->attr_edit_key, "Class");
+    const sf::Image img = render(*view);
+    const sf::FloatRect b = view->attr_text.getLocalBounds();
+    ASSERT_GT(b.height, 24.f);
+    const sf::Vector2f caret = view->caret.getPosition();
+    EXPECT_EQ(caret, sf::Vector2f(110, 75 + b.height - 15));
+    EXPECT_EQ(img.getPixel(110, static_cast<unsigned>(caret.y) + 8), sf::Color(200, 200, 200));
+
+    // Without a break the caret follows the text on its line.
+    store_text(*class_list->AD, "id:int");
+    render(*view);
+    EXPECT_EQ(view->caret.getPosition(), sf::Vector2f(110 + view->attr_text.getLocalBounds().width, 75));
+}
+
+TEST_F(DiagramTest, NameEditEndsWhenEnterClearedTheFlag)
+{
+    add_class("Class", 100, 50);
+    view->name_editing = true;
+    store_name(view->name_edit_key, "Class");
+    mode_flags.set(Mode::skip_enter);
+    const std::string held = pass_output(*view);
+    EXPECT_EQ(held.rfind(" draw name uesr\ntextRect.height:", 0), 0u) << held;
+    EXPECT_TRUE(view->name_editing);
+    mode_flags.clear(Mode::skip_enter);
+    EXPECT_EQ(pass_output(*view).rfind("zero\n draw name uesr\n", 0), 0u);
+    EXPECT_FALSE(view->name_editing);
+}
+
+TEST_F(DiagramTest, LinkDragEndsOnReleaseAndLinksOnlyOverATarget)
+{
+    ClassRecord* a = add_class("Class", 50, 50);
+    ClassRecord* b = add_class("Class(1)", 350, 200);
+    const auto start_drag = [&] {
+        view->linking = true;
+        view->pending_link = {a, 'R', b, 'L'};
+        mouse_canvas = {350, 247.5f};
+    };
+    start_drag();
+    view->link_target_set = true;
+    ui_flags.set(Ui::left_down);
+    EXPECT_EQ(pass_output(*view), "");
+    EXPECT_TRUE(view->linking);
+    EXPECT_EQ(link_list, nullptr);
+
+    ui_flags.clear(Ui::left_down);
+    EXPECT_EQ(pass_output(*view), "type_data_line:x\n");
+    EXPECT_FALSE(view->linking);
+    ASSERT_NE(link_list, nullptr);
+    EXPECT_EQ(link_list->from, a);
+    EXPECT_EQ(link_list->from_side, 'R');
+    EXPECT_EQ(link_list->to, b);
+    EXPECT_EQ(link_list->to_side, 'L');
+    EXPECT_EQ(link_list->next, nullptr);
+
+    start_drag();
+    view->link_target_set = false;
+    EXPECT_EQ(pass_output(*view), "type_data_line:x\n");
+    EXPECT_FALSE(view->linking);
+    EXPECT_EQ(link_list->next, nullptr);
+}
+
+TEST_F(DiagramTest, LinksAreDrawnOverEveryBox)
+{
+    ClassRecord* a = add_class("Class", 40, 40);
+    ClassRecord* b = add_class("Class(1)", 300, 250);
+    add_class("Class(2)", 150, 100);  // the last class, drawn over both others
+    // The link from a's right handle to b's left one crosses the last box's
+    // header line, which it whitens where it passes.
+    const auto dark_header = [](const sf::Image& img) {
+        unsigned n = 0;
+        for (unsigned x = 150; x < 400; ++x)
+            for (unsigned y = 118; y <= 122; ++y) n += img.getPixel(x, y) == sf::Color(60, 60, 60);
+        return n;
+    };
+    const unsigned without = dark_header(render(*view));
+    add_link(a, 'R', b, 'L');
+    const unsigned with = dark_header(render(*view));
+    EXPECT_GE(without, 250u);
+    EXPECT_LT(with + 2, without);
+}
+
+TEST_F(DiagramTest, DrawingTheLinksOnceGivesTheSameImage)
+{
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> px(-60, 480), py(-40, 330);
+    const char sides[] = {'L', 'R', 'D', 'Q'};
+    struct Scene {
+        int classes, links;
+        bool edit, drag;
+    } const scenes[] = {{3, 3, true, false}, {6, 10, false, true}, {12, 25, true, true}};
+    for (const Scene& s : scenes) {
+        free_diagram();
+        std::vector<ClassRecord*> rs;
+        for (int i = 0; i < s.classes; ++i)
+            rs.push_back(add_class(unique_name(), px(rng), py(rng), i % 2 ? "x:int\n\ry:float" : "id:int",
+                                   "area():float"));
+        for (int i = 0; i < s.links; ++i)
+            add_link(rs[rng() % rs.size()], sides[rng() % 4], rs[rng() % rs.size()], sides[rng() % 3]);
+        view->active = true;
+        store_name(view->active_key, rs[1]->PrimaryKey);
+        view->attr_editing = s.edit;
+        store_name(view->attr_edit_key, rs[0]->PrimaryKey);
+        view->linking = s.drag;
+        view->pending_link = {rs[1], 'D', nullptr, 0};
+        mouse_canvas = {300, 200};
+        ui_flags.set(Ui::left_down);
+        // The first frame of an edit writes the box's size back; both passes
+        // then start from the same records.
+        render(*view);
+        for (unsigned aa : {0u, 4u}) {
+            const sf::Image literal = render(*view, draw_classes_pass_per_record, aa);
+            const sf::Image once = render(*view, draw_classes_pass, aa);
+            EXPECT_TRUE(same_pixels(literal, once)) << s.classes << " classes, antialiasing " << aa;
+
+            EXPECT_GT(count(once, sf::Color::White), 10000u);
+        }
+        EXPECT_EQ(view->linking, s.drag);
+    }
+}
