@@ -59,3 +59,11 @@ app_start() {
     WIN=$(wait_window '^Quillhaven$' 90) || fail "main window did not appear"
     sleep 0.5
 }
+
+# near "r,g,b" "r,g,b": each channel within 3 of the other.
+near() {
+    local IFS=, a b
+    read -r -a a <<<"$1"; read -r -a b <<<"$2"
+    for i in 0 1 2; do [ $(( a[i] - b[i] )) -le 3 ] && [ $(( b[i] - a[i] )) -le 3 ] || return 1; done
+}
+
