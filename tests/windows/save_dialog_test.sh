@@ -25,6 +25,6 @@ pass "the save dialog appears and, cancelled, gives empty"
 
 # The close glyph ends the program with status 0.
 click 1185 9
-status=$(app_wait_exit 60) || fail "program did not end after the close glyph"
-[ "$status" = 0 ] || fail "exit status after close: $status"
+app_wait_exit 60 >"$WORK/status" || fail "program did not end after the close glyph"
+[ "$(cat "$WORK/status")" = 0 ] || fail "exit status after close: $(cat "$WORK/status")"
 pass "the close glyph ends the program with status 0"
