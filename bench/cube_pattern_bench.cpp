@@ -2,6 +2,7 @@
 // call per face against all faces in one triangle list. Each iteration waits for
 // the renderer to finish, so the figures include the drawing itself.
 #include "app/shared_state.h"
+#include "draw_calls_support.h"
 #include "panel/side_panel.h"
 #include "panel_fixture.h"
 
@@ -31,22 +32,31 @@ struct Scene {
 
 Scene* scene = nullptr;
 
+// Draw calls that reached OpenGL per iteration.
+void count_draw_calls(benchmark::State& state, std::uint64_t before)
+{
+    state.counters["draw_calls"] =
+        static_cast<double>(gl_draw_calls() - before) / static_cast<double>(state.iterations());
+}
+
 void BM_CubesOneDrawPerFace(benchmark::State& state)
 {
+    const std::uint64_t before = gl_draw_calls();
     for (auto _ : state) {
         draw_cubes_fan_by_fan(scene->target, scene->panel->cube_colors, -30.f, 0.f);
         glFinish();
     }
-    state.counters["draw_calls"] = 41 * 4 * 3;
+    count_draw_calls(state, before);
 }
 
 void BM_CubesOneTriangleList(benchmark::State& state)
 {
+    const std::uint64_t before = gl_draw_calls();
     for (auto _ : state) {
         draw_cubes(*scene->panel, -30.f, 0.f);
         glFinish();
     }
-    state.counters["draw_calls"] = 1;
+    count_draw_calls(state, before);
 }
 
 BENCHMARK(BM_CubesOneDrawPerFace)->Unit(benchmark::kMicrosecond);

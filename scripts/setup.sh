@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
-# Usage: scripts/setup.sh [run|test]   (run: only what building and running need)
+# Usage: scripts/setup.sh [run|test|fuzz]   (run: only what building and running need;
+# fuzz: what the fuzzing build needs besides)
 set -euo pipefail
 
 run_packages=(
@@ -13,10 +14,15 @@ test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick
     g++-mingw-w64-x86-64-posix wine fonts-wine
+    python3
+)
+fuzz_packages=(
+    clang-14 libclang-rt-14-dev
 )
 
 packages=("${run_packages[@]}")
 [ "${1:-test}" = test ] && packages+=("${test_packages[@]}")
+[ "${1:-test}" = fuzz ] && packages+=("${fuzz_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

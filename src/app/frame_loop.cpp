@@ -4,10 +4,13 @@
 #include "app/app_context.h"
 #include "app/keyboard.h"
 #include "app/new_class_step.h"
+#include "app/project_steps.h"
 #include "app/shared_state.h"
+#include "diagram/interaction.h"
 #include "panel/side_panel.h"
 
 #include <iostream>
+#include <mutex>
 
 namespace {
 
@@ -128,10 +131,17 @@ void run_frame(AppContext& app)
     update_latches();
     middle_button_pan();
     add_requested_class(app);
+    if (mode_flags.test(Mode::classes_active)) {
+        std::lock_guard<std::mutex> lock(diagram_mutex);
+        update_classes(app.canvas_editor);
+    }
     zoom_steps(app);
     record_geometry(app);
     resize_and_drag(app);
     layout_panel(app.panel);
+    save_step(app);
+    new_step();
+    open_step(app);
     ui_flags.clear(Ui::left_released);
     draw_frame(app);
     std::cout.flush();

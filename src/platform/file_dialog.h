@@ -18,5 +18,7 @@ std::wstring save_chooser(FileDialog& dialog);
 std::wstring folder_chooser(FileDialog& dialog);
 
 // Ends any chooser that is open on another thread, which then returns the
-// marker; used when the program quits while a dialog is still up.
+// marker; used when the program quits while a dialog is still up. From then on
+// every chooser returns the marker at once, so that a thread about to open one
+// cannot keep the program from quitting.
 void cancel_open_dialogs();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The side panel stays on the same pixels while the canvas zooms and pans, and
-# its buttons light up under the pointer.
+# The side panel stays on the same pixels while the canvas zooms and pans, the
+# arrow keys pan without the keyboard focus, and the panel's buttons light up
+# under the pointer.
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 
@@ -52,3 +53,27 @@ crop "$WORK/hover_close.png" $((WW - 57)) 0 26 20 "$WORK/maximize_now.png"
 crop "$WORK/before.png" $((WW - 57)) 0 26 20 "$WORK/maximize_plain.png"
 same_image "$WORK/maximize_now.png" "$WORK/maximize_plain.png" || fail "maximise highlighted too"
 pass "hover highlights"
+
+# Arrow keys pan from the key state, focus or not: a class on the canvas moves
+# the other way by 800 canvas units a second.
+outline_box() {
+    crop "$1" 160 0 $((WW - 160)) "$WH" "$WORK/canvas.png"
+    convert "$WORK/canvas.png" -fill black +opaque 'rgb(10,10,10)' -fill white -opaque 'rgb(10,10,10)' \
+        -bordercolor black -border 1 -format '%@' info:
+}
+geometry
+move 1175 775; settle; press; release; move 600 400; settle
+shot "$WORK/class.png"
+box0=$(outline_box "$WORK/class.png")
+[[ $box0 =~ ^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$ ]] || fail "no class added ($box0)"
+x0=${BASH_REMATCH[1]}
+# The view moves toward the key, the class the other way: toward the wider side.
+if [ "$x0" -gt 390 ]; then key_name=Right sign=-1; else key_name=Left sign=1; fi
+xdotool keydown $key_name; sleep 0.25; xdotool keyup $key_name
+settle
+shot "$WORK/panned.png"
+box1=$(outline_box "$WORK/panned.png")
+[[ $box1 =~ ^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$ ]] || fail "class lost after the pan ($box1)"
+x1=${BASH_REMATCH[1]}
+[ $(( (x1 - x0) * sign )) -ge 50 ] || fail "the $key_name key moved the class by $((x1 - x0)) pixels"
+pass "the $key_name key pans the canvas (class moved $((x1 - x0)) pixels)"

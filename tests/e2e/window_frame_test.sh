@@ -60,21 +60,28 @@ slow_drag 600 20 700 120
 wait_geometry "$((X0 + 100)) $((Y0 + 100)) 1200 820"
 pass "title strip drag"
 
-# Dragging the right edge widens the window; its left side stays where it is.
+# Dragging the right edge widens the window while the canvas content and the
+# side panel stay where they are on the screen. A class on "+" gives the canvas
+# some content.
+move 1175 775; settle; press; release; move 1175 776; settle
 MOVED=$(win_geometry)
 read -r X1 Y1 _ _ <<<"$MOVED"
-settle
 shot "$WORK/narrow.png"
-crop "$WORK/narrow.png" 0 0 160 820 "$WORK/narrow_strip.png"
+# Everything left of the title buttons and "+", below the logo (which keeps to
+# the middle of the window).
+crop "$WORK/narrow.png" 0 50 1100 770 "$WORK/narrow_part.png"
+outline=$(convert "$WORK/narrow_part.png" -fill black +opaque 'rgb(10,10,10)' -fill white -opaque 'rgb(10,10,10)' \
+          -format '%[fx:int(mean*w*h)]' info:)
+[ "$outline" -gt 100 ] || fail "no class on the canvas to watch ($outline outline pixels)"
 slow_drag 1197 400 1297 400
 wait_geometry "$X1 $Y1 1300 820"
 settle
 shot "$WORK/wide.png"
-crop "$WORK/wide.png" 0 0 160 820 "$WORK/wide_strip.png"
-[ "$(compare -metric AE "$WORK/narrow_strip.png" "$WORK/wide_strip.png" null: 2>&1)" = 0 ] ||
-    fail "the left side changed while widening"
+crop "$WORK/wide.png" 0 50 1100 770 "$WORK/wide_part.png"
+[ "$(compare -metric AE "$WORK/narrow_part.png" "$WORK/wide_part.png" null: 2>&1)" = 0 ] ||
+    fail "the canvas or the panel moved while widening"
 [ "$(pixel "$WORK/wide.png" 1250 400)" = "63,63,63" ] || fail "the new part is not canvas"
-pass "right edge widens the window"
+pass "right edge widens the window; the canvas stays put"
 
 # The top edge has a resize of its own: dragged up, the window grows upwards.
 read -r X2 Y2 W2 H2 <<<"$(win_geometry)"

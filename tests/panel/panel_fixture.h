@@ -5,15 +5,20 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/View.hpp>
+#include <SFML/Window/Context.hpp>
 
 // The title font and the executable folder the panel is built from, as start-up
-// leaves them.
+// leaves them. SFML closes its display connection whenever its last graphics
+// object is destroyed, and the X server sometimes refuses the quick reconnection
+// that follows (SFML then aborts); a context held for the whole test keeps the
+// one connection open while targets come and go.
 class PanelResources {
 public:
     PanelResources();
     ~PanelResources();
 
 private:
+    sf::Context keep_display_;
     sf::Font font_;
 };
 

@@ -1,0 +1,27 @@
+#include "diagram/interaction.h"
+
+#include "app/shared_state.h"
+#include "diagram/box_of.h"
+
+void drag_class(NodeView& view)
+{
+    ClassRecord* r = view.cursor;
+    const BoxRect b = box_of(*r);
+    const Point p = pointer();
+    const bool pressed = mouse_flags.test(Mouse::left_pending);
+
+    view.name_text.setString(r->PrimaryKey);
+    const float kw = view.name_text.getLocalBounds().width;
+    view.name_text.setPosition(b.x + b.w / 2 - kw / 2, b.y);
+
+    if (in_header(b, p) && !over_name(b, kw, p) && !view.dragging && !view.linking && pressed) {
+        store_name(view.drag_key, r->PrimaryKey);
+        view.dragging = true;
+        view.grab_offset = {p.x - b.x, p.y - b.y};
+    }
+    if (view.dragging && same_key(view.drag_key, r->PrimaryKey)) {
+        r->px = p.x - view.grab_offset.x;
+        r->py = p.y - view.grab_offset.y;
+        if (!pressed) view.dragging = false;
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The per-frame interaction pass over all classes: selection, header drags,
+// link drags from the handles, deletion of the active class, and the three
+// text editors. Runs on the main thread under diagram_mutex, after the window's
+// events and before the drawing pass of the same frame.
+
+#include "diagram/node_view.h"
+
+#include <cstdint>
+
+void update_classes(NodeView& view);
+
+// Per-class steps over view.cursor.
+void handle_links(NodeView& view);
+void drag_class(NodeView& view);
+
+// Removes the active class and every link touching it.
+void delete_active(NodeView& view);
+
+// The one operation that removes single links. With *letter == 'A' on entry it
+// removes the first link that starts or ends at B. Otherwise it removes the first
+// link between A and B whose B end is on side S and stores that link's A side in
+// *letter. Returns whether a link was removed.
+bool same_data(ClassRecord* B, std::uint8_t S, ClassRecord* A, std::uint8_t* letter);
+
+// The text editors of a class's name, attribute lines and method lines.
+void edit_name(NodeView& view);
+void edit_attributes(NodeView& view);
+void edit_methods(NodeView& view);

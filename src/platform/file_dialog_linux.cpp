@@ -1,0 +1,180 @@
+// Linux file choosers: zenity, or kdialog when zenity is missing, run as a child
+// process with an argument vector (no shell ever parses a title or a path). The
+// calling thread blocks until the child ends; its standard output is the path.
+
+#include "platform/file_dialog.h"
+
+#include "platform/utf8.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <iostream>
+#include <mutex>
+#include <set>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+enum class Chooser { open, save, folder };
+
+std::string find_on_path(const std::string& name)
+{
+    const char* env = std::getenv("PATH");
+    const std::string dirs = env ? env : "/usr/local/bin:/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= dirs.size()) {
+        std::size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        std::string dir = dirs.substr(start, end - start);
+        if (dir.empty()) dir = ".";
+        const std::string candidate = dir + "/" + name;
+        struct stat st{};
+        if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        start = end + 1;
+    }
+    return {};
+}
+
+// GTK's "*.*" would hide files without a dot, so "All Files" is "*" here.
+std::vector<std::string> zenity_arguments(Chooser kind)
+{
+    switch (kind) {
+    case Chooser::open:
+        return {"zenity", "--file-selection", "--title=Quillhaven Open"};
+    case Chooser::save:
+        return {"zenity", "--file-selection", "--save", "--confirm-overwrite",
+                "--title=Quillhaven Save", "--filename=Project.qhv",
+                "--file-filter=Text Files | *.qhv", "--file-filter=All Files | *"};
+    case Chooser::folder:
+        return {"zenity", "--file-selection", "--directory", "--title=Quillhaven Save"};
+    }
+    return {};
+}
+
+std::vector<std::string> kdialog_arguments(Chooser kind)
+{
+    switch (kind) {
+    case Chooser::open:
+        return {"kdialog", "--title", "Quillhaven Open", "--getopenfilename"};
+    case Chooser::save:
+        return {"kdialog", "--title", "Quillhaven Save", "--getsavefilename", "Project.qhv",
+                "*.qhv|Text Files\n*|All Files"};
+    case Chooser::folder:
+        return {"kdialog", "--title", "Quillhaven Save", "--getexistingdirectory"};
+    }
+    return {};
+}
+
+// The choosers running now, so that another thread can end them, and whether the
+// program is quitting (then no new chooser starts).
+std::mutex children_mutex;
+std::set<pid_t> children;
+bool closing = false;
+
+// Runs the program and collects its standard output; true when it exited with 0.
+bool run_chooser(const std::string& program, const std::vector<std::string>& args, std::string& out)
+{
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    pid_t pid = 0;
+    int spawned = -1;
+    {
+        std::lock_guard<std::mutex> lock(children_mutex);
+        if (!closing) {
+            spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+            if (spawned == 0) children.insert(pid);
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (spawned != 0) {
+        close(fds[0]);
+        return false;
+    }
+
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = read(fds[0], buf, sizeof buf);
+        if (n > 0) out.append(buf, static_cast<std::size_t>(n));
+        else if (n == 0 || errno != EINTR) break;
+    }
+    close(fds[0]);
+
+    // Wait for the end without reaping first: until the pid leaves `children`
+    // it cannot be reused, so cancel_open_dialogs never signals a stranger.
+    siginfo_t info{};
+    while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+    }
+    int status = 0;
+    {
+        std::lock_guard<std::mutex> lock(children_mutex);
+        children.erase(pid);
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::wstring choose(FileDialog& dialog, Chooser kind)
+{
+    dialog.result = nothing_chosen;
+    std::wstring result = dialog.result;
+
+    std::string program = find_on_path("zenity");
+    std::vector<std::string> args = zenity_arguments(kind);
+    if (program.empty()) {
+        program = find_on_path("kdialog");
+        args = kdialog_arguments(kind);
+    }
+    if (program.empty()) {
+        std::cerr << "No file dialog program found: install zenity or kdialog\n";
+        return result;
+    }
+
+    std::string out;
+    if (!run_chooser(program, args, out)) return result;
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    if (!out.empty()) result = utf8::decode(out);
+    return result;
+}
+
+} // namespace
+
+std::wstring open_chooser(FileDialog& dialog)
+{
+    return choose(dialog, Chooser::open);
+}
+
+std::wstring save_chooser(FileDialog& dialog)
+{
+    return choose(dialog, Chooser::save);
+}
+
+std::wstring folder_chooser(FileDialog& dialog)
+{
+    return choose(dialog, Chooser::folder);
+}
+
+void cancel_open_dialogs()
+{
+    std::lock_guard<std::mutex> lock(children_mutex);
+    closing = true;
+    for (pid_t pid : children) kill(pid, SIGTERM);
+}

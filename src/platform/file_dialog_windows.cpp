@@ -1,0 +1,114 @@
+// Windows file choosers: the COM common item dialogs. Each call initialises COM
+// on its own thread, shows one dialog and releases everything before returning.
+
+#include "platform/file_dialog.h"
+
+#include <windows.h>
+#include <shobjidl.h>
+
+#include <mutex>
+#include <set>
+
+namespace {
+
+// The threads showing a chooser now, so that another thread can close their
+// dialogs, and whether the program is quitting (then no new chooser starts).
+std::mutex dialogs_mutex;
+std::set<DWORD> dialog_threads;
+bool closing = false;
+
+struct ShowingDialog {
+    ShowingDialog()
+    {
+        std::lock_guard<std::mutex> lock(dialogs_mutex);
+        dialog_threads.insert(GetCurrentThreadId());
+    }
+    ~ShowingDialog()
+    {
+        std::lock_guard<std::mutex> lock(dialogs_mutex);
+        dialog_threads.erase(GetCurrentThreadId());
+    }
+    ShowingDialog(const ShowingDialog&) = delete;
+    ShowingDialog& operator=(const ShowingDialog&) = delete;
+};
+
+bool is_closing()
+{
+    std::lock_guard<std::mutex> lock(dialogs_mutex);
+    return closing;
+}
+
+BOOL CALLBACK close_window(HWND window, LPARAM)
+{
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    return TRUE;
+}
+
+template <class Dialog, class Setup>
+std::wstring choose(FileDialog& dialog, REFCLSID dialog_class, DWORD context, REFIID interface_id,
+                    Setup setup)
+{
+    dialog.result = nothing_chosen;
+    std::wstring result = dialog.result;
+    if (is_closing()) return result;
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)))
+        return result;
+    Dialog* d = nullptr;
+    if (SUCCEEDED(CoCreateInstance(dialog_class, nullptr, context, interface_id,
+                                   reinterpret_cast<void**>(&d)))) {
+        setup(*d);
+        HRESULT shown;
+        {
+            ShowingDialog showing;
+            shown = d->Show(nullptr);
+        }
+        IShellItem* item = nullptr;
+        if (SUCCEEDED(shown) && SUCCEEDED(d->GetResult(&item))) {
+            PWSTR path = nullptr;
+            if (SUCCEEDED(item->GetDisplayName(SIGDN_FILESYSPATH, &path))) {
+                result = path;
+                CoTaskMemFree(path);
+            }
+            item->Release();
+        }
+        d->Release();
+    }
+    CoUninitialize();
+    return result;
+}
+
+} // namespace
+
+std::wstring open_chooser(FileDialog& dialog)
+{
+    return choose<IFileOpenDialog>(dialog, CLSID_FileOpenDialog, CLSCTX_ALL, IID_IFileOpenDialog,
+                                   [](IFileOpenDialog& d) { d.SetTitle(L"Quillhaven Open"); });
+}
+
+std::wstring save_chooser(FileDialog& dialog)
+{
+    return choose<IFileSaveDialog>(dialog, CLSID_FileSaveDialog, CLSCTX_INPROC_SERVER,
+                                   IID_IFileSaveDialog, [](IFileSaveDialog& d) {
+                                       static const COMDLG_FILTERSPEC types[] = {
+                                           {L"Text Files", L"*.qhv"}, {L"All Files", L"*.*"}};
+                                       d.SetFileName(L"Project.qhv");
+                                       d.SetFileTypes(2, types);
+                                       d.SetTitle(L"Quillhaven Save");
+                                   });
+}
+
+std::wstring folder_chooser(FileDialog& dialog)
+{
+    return choose<IFileDialog>(dialog, CLSID_FileOpenDialog, CLSCTX_INPROC_SERVER, IID_IFileDialog,
+                               [](IFileDialog& d) {
+                                   d.SetOptions(FOS_PICKFOLDERS);
+                                   d.SetTitle(L"Quillhaven Save");
+                               });
+}
+
+void cancel_open_dialogs()
+{
+    std::lock_guard<std::mutex> lock(dialogs_mutex);
+    closing = true;
+    for (DWORD thread : dialog_threads) EnumThreadWindows(thread, close_window, 0);
+}

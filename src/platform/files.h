@@ -1,0 +1,43 @@
+#pragma once
+// Files at paths the user picked: the path conversion and a replacement that
+// never leaves a half-written file in place of the old one.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+// The file-system path of a wide path, converted exactly (UTF-8 bytes on Linux).
+std::filesystem::path fs_path(const std::wstring& wide);
+
+// A new content for `target`, written to a temporary file in the same folder and
+// renamed over the target only once it is complete and flushed to disk. Until
+// commit() succeeds the target is untouched; the temporary file is removed
+// whenever the replacement does not happen.
+class ReplacementFile {
+public:
+    explicit ReplacementFile(const std::wstring& target);
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    // False when the target cannot be replaced (a folder, a read-only file) or
+    // the temporary file cannot be created.
+    bool is_open() const;
+    bool write(const std::uint8_t* data, std::size_t size);
+    // Flushes the content to disk, closes it and renames it over the target.
+    bool commit();
+    // Why the last step failed.
+    const std::string& error() const { return error_; }
+
+private:
+    std::filesystem::path target_;
+    std::filesystem::path temp_;
+    std::intptr_t handle_ = -1;
+    bool committed_ = false;
+    std::string error_;
+};
+
+} // namespace platform

@@ -1,0 +1,206 @@
+#include "project/load.h"
+
+#include "app/shared_state.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "project/parse.h"
+#include "project/project_format.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <system_error>
+
+namespace {
+
+// Far beyond any diagram a person draws (a class takes at most about 2 KB), and
+// small enough that reading a wrong file by mistake cannot exhaust memory.
+constexpr std::uint64_t largest_project = 256ull * 1024 * 1024;
+
+void refuse(const std::string& source, const std::string& problem)
+{
+    std::cerr << "Cannot load \"" << source << "\": " << problem << "; the diagram is unchanged\n";
+}
+
+void clear_staging_class(ClassRecord& cm)
+{
+    std::memset(cm.PrimaryKey, 0, name_capacity);
+    std::memset(cm.UserName, 0, name_capacity);
+    std::memset(cm.AD->name, 0, text_capacity);
+    std::memset(cm.MD->name, 0, text_capacity);
+}
+
+} // namespace
+
+void load_data(NodeView& editor, std::wstring path)
+{
+    std::vector<std::uint8_t>& buffer = Share_value::Data_MCTS;
+    buffer.clear();
+    const std::filesystem::path file_path = platform::fs_path(path);
+    const std::string source = platform::to_utf8(path);
+
+    std::error_code ec;
+    std::ifstream file;
+    if (!std::filesystem::is_directory(file_path, ec)) file.open(file_path, std::ios::binary);
+    if (!file.is_open()) {
+        std::cerr << "Failed to open file\n";
+        return;
+    }
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    if (size < 0) {
+        std::cerr << "Failed to open file\n";
+        return;
+    }
+    std::cout << size << '\n';
+    if (static_cast<std::uint64_t>(size) > largest_project) {
+        refuse(source, "the file is " + std::to_string(size) + " bytes long, too large to be a project");
+        return;
+    }
+    buffer.resize(static_cast<std::size_t>(size));
+    std::cout << "buffer:" << buffer.size();
+    file.seekg(0, std::ios::beg);
+    file.read(reinterpret_cast<char*>(buffer.data()), size);
+    const bool whole = file.gcount() == size;
+    std::cout << "file_size:" << size << '\n' << " buffer_size:" << buffer.size() << '\n';
+    file.close();
+    if (!whole) {
+        refuse(source, "reading it failed after " + std::to_string(file.gcount()) + " bytes");
+        return;
+    }
+    load_buffer(editor, source);
+}
+
+bool load_buffer(NodeView& editor, const std::string& source)
+{
+    std::vector<std::uint8_t>& buffer = Share_value::Data_MCTS;
+    mask_bytes(buffer);
+    // The whole file is checked before the old diagram goes: a bad file never
+    // costs the user the diagram on screen.
+    const ParseResult check = parse_project(buffer.data(), buffer.size());
+    if (!check.problem.empty()) {
+        refuse(source, check.problem);
+        return false;
+    }
+
+    std::lock_guard<std::mutex> lock(diagram_mutex);
+    clear_classes();
+    std::cout << 0 << '\n';
+    std::cout << free_all_links() << '\n';
+    mode_flags.set(Mode::draw_classes);
+    mode_flags.set(Mode::classes_active);
+    convert_function(editor, buffer.size());
+    print_classes();
+    return true;
+}
+
+void clear_classes()
+{
+    std::cout << "step1\n";
+    if (!class_list) return;
+    ClassRecord* r = class_list;
+    while (r->next) r = r->next;
+    std::cout << "step2\n";
+    while (r) {
+        ClassRecord* prev = r->prev;
+        std::cout << "name_user:" << name_of(r->PrimaryKey) << '\n';
+        free_class_record(r);
+        r = prev;
+    }
+    class_list = nullptr;
+    std::cout << "step3\n";
+}
+
+void convert_function(NodeView& editor, std::size_t size)
+{
+    if (size > Share_value::Data_MCTS.size()) size = Share_value::Data_MCTS.size();
+    if (size <= sizeof class_end_marker) return;
+    const std::int64_t last = static_cast<std::int64_t>(size - sizeof class_end_marker);
+    std::int64_t pos = 0;
+    bool in_classes = true;
+    while (pos < last) {
+        const std::int64_t before = pos;
+        if (in_classes) {
+            in_classes = read_class(editor, pos);
+        } else {
+            std::cout << "convert_function .^$\n";
+            read_link(editor, pos);
+        }
+        // An entry that cannot be read moves nothing: stop instead of looping.
+        if (pos <= before) break;
+    }
+}
+
+bool read_class(NodeView& editor, std::int64_t& pos)
+{
+    const std::vector<std::uint8_t>& buffer = Share_value::Data_MCTS;
+    ParsedClass entry;
+    bool more = false;
+    if (!take_class(buffer.data(), buffer.size(), pos, entry, more).empty()) return false;
+
+    ClassRecord& cm = editor.CM;
+    store_name(cm.PrimaryKey, entry.key);
+    store_name(cm.UserName, entry.name);
+    std::cout << "ii:" << entry.name.size() << '\n';
+    store_text(*cm.AD, entry.attributes);
+    store_text(*cm.MD, entry.methods);
+    cm.width = entry.width;
+    cm.height = entry.height;
+    cm.px = entry.px;
+    cm.py = entry.py;
+    cm.attr_lines = entry.attr_lines;
+    cm.method_lines = entry.method_lines;
+    copy_data(editor, std::string(), true, 0.f, 0.f);
+    clear_staging_class(cm);
+    return more;
+}
+
+void read_link(NodeView& editor, std::int64_t& pos)
+{
+    print_classes();
+    const std::vector<std::uint8_t>& buffer = Share_value::Data_MCTS;
+    ParsedLink entry;
+    if (!take_link(buffer.data(), buffer.size(), pos, entry).empty()) return;
+
+    LinkRecord& staging = editor.load_link;
+    store_name(staging.from->PrimaryKey, entry.from);
+    store_name(staging.to->PrimaryKey, entry.to);
+    staging.from_side = entry.from_side;
+    staging.to_side = entry.to_side;
+
+    const std::string from_key = name_of(staging.from->PrimaryKey);
+    const std::string to_key = name_of(staging.to->PrimaryKey);
+    ClassRecord* from = nullptr;
+    ClassRecord* to = nullptr;
+    const bool found_from = FindName(from_key, &from);
+    const bool found_to = FindName(to_key, &to);
+    // Drawing and saving follow both ends of a link: one with a missing end is never made.
+    if (found_from && found_to) {
+        LinkRecord* link = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
+        link->from = from;
+        link->from_side = staging.from_side;
+        link->to = to;
+        link->to_side = staging.to_side;
+        append_link(link);
+    } else {
+        std::cerr << "Link from \"" << from_key << "\" to \"" << to_key
+                  << "\" not created: no class carries the key \"" << (found_from ? to_key : from_key)
+                  << "\"\n";
+    }
+    std::memset(staging.from->PrimaryKey, 0, name_capacity);
+    std::memset(staging.to->PrimaryKey, 0, name_capacity);
+}
+
+void print_classes()
+{
+    for (const ClassRecord* r = class_list; r; r = r->next) {
+        std::cout << "PrimaryKey:" << name_of(r->PrimaryKey) << '\n'
+                  << "UserName:" << name_of(r->UserName) << '\n'
+                  << "px:" << r->px << '\n'
+                  << "py:" << r->py << '\n'
+                  << "MD->name :" << text_of(*r->MD) << '\n'
+                  << "AD->name :" << text_of(*r->AD) << '\n';
+    }
+}

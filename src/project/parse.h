@@ -1,0 +1,53 @@
+#pragma once
+// Reading the project format (project_format.h) from plain bytes. The readers
+// never look past the buffer and never guess: each says what is wrong instead.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ParsedClass {
+    std::string key;
+    std::string name;
+    std::string attributes;
+    std::string methods;
+    float width = 0.f;
+    float height = 0.f;
+    float px = 0.f;
+    float py = 0.f;
+    std::uint32_t attr_lines = 0;
+    std::uint32_t method_lines = 0;
+};
+
+struct ParsedLink {
+    std::string from;
+    std::string to;
+    std::uint8_t from_side = 0;
+    std::uint8_t to_side = 0;
+};
+
+struct ParsedProject {
+    std::vector<ParsedClass> classes;
+    std::vector<ParsedLink> links;
+};
+
+// Reads the class entry at `pos` into `out` and moves `pos` past it; when the
+// class end marker follows, `more` becomes false and `pos` moves past the marker
+// too. Returns what is wrong with the entry, or an empty string.
+std::string take_class(const std::uint8_t* data, std::size_t size, std::int64_t& pos,
+                       ParsedClass& out, bool& more);
+
+// Reads the link entry at `pos` into `out` and moves `pos` past it. Returns what
+// is wrong with the entry, or an empty string.
+std::string take_link(const std::uint8_t* data, std::size_t size, std::int64_t& pos,
+                      ParsedLink& out);
+
+struct ParseResult {
+    std::string problem; // empty when the bytes are one whole project
+    ParsedProject project;
+};
+
+// Checks that the bytes are one whole project, entry by entry in the order the
+// loader reads them, and returns what they hold.
+ParseResult parse_project(const std::uint8_t* data, std::size_t size);

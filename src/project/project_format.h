@@ -1,0 +1,32 @@
+#pragma once
+// The project file's fixed bytes and limits, and the buffer that holds a
+// project's bytes between packing and writing, or between reading and parsing.
+//
+// A file is: class entries, the end marker, link entries, every byte XORed with
+// byte_mask. A class entry is key, name, attribute text and method text, each
+// followed by the field separator, then six little-endian numbers: width,
+// height, px, py (float) and attr_lines, method_lines (u32). A link entry is the
+// two keys, each followed by the separator, then the two side letters.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Share_value {
+extern std::vector<std::uint8_t> Data_MCTS;
+}
+
+// Every file ever saved must keep opening: this value never changes.
+constexpr std::uint8_t byte_mask = 0x5A;
+
+constexpr std::uint8_t field_separator[3] = {'\\', '_', '$'};
+constexpr std::uint8_t class_end_marker[3] = {'.', '^', '$'};
+
+// At most this many bytes of a key or name are written; a text is written whole.
+constexpr std::size_t stored_name_limit = 32;
+constexpr std::size_t stored_text_limit = 1024;
+// width, height, px, py, attr_lines, method_lines: four bytes each.
+constexpr std::size_t class_number_bytes = 24;
+
+// XORs every byte with byte_mask: the same call masks and unmasks.
+void mask_bytes(std::vector<std::uint8_t>& bytes);

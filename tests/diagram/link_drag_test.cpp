@@ -1,0 +1,132 @@
+#include "interaction_fixture.h"
+
+#include "app/shared_state.h"
+
+#include <cstring>
+#include <utility>
+
+// Boxes are 250 x 95. Handle points of a box at (x, y):
+//   left (x, y + 47), right (x + 250, y + 47), bottom (x + 125, y + 100).
+using LinkDrag = InteractionTest;
+
+TEST_F(LinkDrag, LeftHandleWithNothingActiveStartsADragAndActivatesTheClass)
+{
+    ClassRecord* b = add_class("Class", 100, 100);
+    ClassRecord* k = add_class("Class(1)", 500, 100);
+
+    press(100, 147);
+    EXPECT_EQ(traces(), "name:Class  active node2\n\nactive:Class\n");
+    EXPECT_TRUE(view->linking);
+    EXPECT_TRUE(view->active);
+    EXPECT_STREQ(view->active_key, "Class");
+    EXPECT_EQ(view->pending_link.from, b);
+    EXPECT_EQ(view->pending_link.from_side, 'L');
+    EXPECT_FALSE(view->link_target_set);
+
+    // Aiming at K's right handle sets the target; it is found again in every frame.
+    frame(750, 147);
+    EXPECT_TRUE(view->link_target_set);
+    EXPECT_EQ(view->pending_link.to, k);
+    EXPECT_EQ(view->pending_link.to_side, 'R');
+    release(750, 147);
+    EXPECT_TRUE(view->link_target_set);
+    EXPECT_EQ(view->pending_link.from, b);
+    EXPECT_EQ(view->pending_link.from_side, 'L');
+    EXPECT_EQ(view->pending_link.to, k);
+    EXPECT_EQ(view->pending_link.to_side, 'R');
+    EXPECT_EQ(link_count(), 0u) << "the link is made when the drag is drawn to its end";
+}
+
+TEST_F(LinkDrag, NeverTargetsItsOwnClassNorEmptyCanvas)
+{
+    add_class("Class", 100, 100);
+    add_class("Class(1)", 500, 100);
+    press(350, 147);  // B's right handle
+    ASSERT_TRUE(view->linking);
+    EXPECT_EQ(traces(), "name:Class  active node3\n\n");
+    for (auto [x, y] : {std::pair{100.f, 147.f}, {225.f, 200.f}, {350.f, 147.f}, {420.f, 400.f}}) {
+        frame(x, y);
+        EXPECT_FALSE(view->link_target_set) << x << "," << y;
+    }
+    release(420, 400);
+    EXPECT_FALSE(view->link_target_set);
+}
+
+TEST_F(LinkDrag, PickingUpALinkAtItsFarEndKeepsItHangingFromTheActiveClass)
+{
+    ClassRecord* a = add_class("Class", 100, 100);
+    ClassRecord* b = add_class("Class(1)", 500, 100);
+    ClassRecord* k = add_class("Class(2)", 300, 400);
+    add_link(a, 'R', b, 'L');
+    press(200, 158);  // inside A, between its two sections: A becomes active
+    release(200, 158);
+    ASSERT_STREQ(view->active_key, "Class");
+    traces();
+
+    press(500, 147);  // B's left handle
+    EXPECT_EQ(traces(), "name:Class(1)  active node2\n\nstep1\nFindName:Class\nsame data*******\n"
+                        "active:Class\n");
+    EXPECT_EQ(link_count(), 0u);
+    EXPECT_EQ(view->pending_link.from, a);
+    EXPECT_EQ(view->pending_link.from_side, 'R');
+    EXPECT_STREQ(view->active_key, "Class");
+
+    frame(425, 500);  // K's bottom handle
+    release(425, 500);
+    EXPECT_TRUE(view->link_target_set);
+    EXPECT_EQ(view->pending_link.to, k);
+    EXPECT_EQ(view->pending_link.to_side, 'D');
+}
+
+TEST_F(LinkDrag, PickingUpALinkThatEndsAtTheActiveClass)
+{
+    ClassRecord* a = add_class("Class", 100, 100);
+    ClassRecord* b = add_class("Class(1)", 500, 100);
+    add_link(b, 'D', a, 'L');
+    add_link(b, 'R', a, 'R');  // between the same classes, on other handles: stays
+    press(200, 158);
+    release(200, 158);
+
+    press(625, 200);  // B's bottom handle
+    EXPECT_EQ(link_count(), 1u);
+    EXPECT_TRUE(has_link(b, 'R', a, 'R'));
+    EXPECT_EQ(view->pending_link.from, a);
+    EXPECT_EQ(view->pending_link.from_side, 'L');
+}
+
+TEST_F(LinkDrag, AHandleOfAnotherClassWithNoLinkBetweenThemActivatesThatClass)
+{
+    add_class("Class", 100, 100);
+    ClassRecord* b = add_class("Class(1)", 500, 100);
+    press(200, 158);
+    release(200, 158);
+    press(625, 200);
+    EXPECT_STREQ(view->active_key, "Class(1)");
+    EXPECT_EQ(view->pending_link.from, b);
+    EXPECT_EQ(view->pending_link.from_side, 'D');
+}
+
+TEST_F(LinkDrag, AStaleActiveKeyCountsAsNoActiveClass)
+{
+    add_class("Class", 100, 100);
+    view->active = true;
+    std::strcpy(view->active_key, "Gone");  // the class went with a new diagram
+    press(100, 147);
+    EXPECT_EQ(traces(), "name:Class  active node2\n\nstep1\nactive:Class\n");
+    EXPECT_STREQ(view->active_key, "Class");
+    EXPECT_EQ(view->pending_link.from, class_list);
+    EXPECT_TRUE(view->linking);
+}
+
+TEST_F(LinkDrag, DraggingABoxAcrossAHandleNeitherStartsALinkNorPicksOneUp)
+{
+    ClassRecord* a = add_class("Class", 100, 100);
+    ClassRecord* b = add_class("Class(1)", 500, 400);
+    add_link(a, 'R', b, 'L');
+    press(110, 110);  // A's header, left of its name
+    ASSERT_TRUE(view->dragging);
+    frame(500, 447);  // the pointer passes over B's left handle
+    EXPECT_FALSE(view->linking);
+    EXPECT_TRUE(has_link(a, 'R', b, 'L'));
+    release(500, 447);
+}

@@ -1,0 +1,226 @@
+#include "interaction_fixture.h"
+
+#include "app/main_w.h"
+#include "app/shared_state.h"
+
+#include <utility>
+
+namespace {
+
+// Keys as the window reports them: one typed character each.
+void type(MainW& app, std::initializer_list<sf::Uint32> codes)
+{
+    for (sf::Uint32 code : codes) {
+        sf::Event e{};
+        e.type = sf::Event::TextEntered;
+        e.text.unicode = code;
+        handle_event(app, e);
+    }
+}
+
+} // namespace
+
+// A class at (100, 100), 250 x 95: its name is centred on x 225 at the top,
+// the attribute section runs from y 125 to 157 (one line), the method section
+// from y 159 to 195.
+using TextEdit = InteractionTest;
+
+TEST_F(TextEdit, HoveringOverASectionOnlySaysSo)
+{
+    add_class("Class", 100, 100);
+    for (int i = 0; i < 2; ++i) frame(200, 140);
+    EXPECT_EQ(traces(), "ative attributeEdite\native attributeEdite\n");
+    frame(200, 180);
+    EXPECT_EQ(traces(), "ative methodEdite\n");
+    EXPECT_FALSE(view->attr_editing);
+    EXPECT_FALSE(view->method_editing);
+    EXPECT_FALSE(mode_flags.test(Mode::text_input));
+}
+
+TEST_F(TextEdit, TypingIntoTheAttributesIsCopiedBackOnce)
+{
+    ClassRecord* r = add_class("Class", 100, 100);
+    store_text(*r->AD, "id:int");
+    press(200, 140);
+    EXPECT_EQ(traces(), "ative attributeEdite\n");
+    EXPECT_TRUE(view->attr_editing);
+    EXPECT_STREQ(view->attr_edit_key, "Class");
+    EXPECT_TRUE(mode_flags.test(Mode::text_input));
+    EXPECT_EQ(input_buffer, "id:int");
+    release(900, 900);
+
+    input_buffer += 'x';
+    frame(900, 900);
+    EXPECT_EQ(text_of(*r->AD), "id:intx");
+    EXPECT_EQ(traces(), "edit mode  attributeEdite\nid:intx\n");
+    EXPECT_EQ(r->attr_lines, 1u);
+    frame(900, 900);
+    EXPECT_EQ(traces(), "");
+
+    input_buffer += "\n\r";  // Enter
+    frame(900, 900);
+    EXPECT_EQ(r->attr_lines, 2u);
+    input_buffer += "y:float";
+    frame(900, 900);
+    EXPECT_EQ(text_of(*r->AD), "id:intx\n\ry:float");
+    EXPECT_EQ(r->attr_lines, 2u);
+    EXPECT_EQ(r->method_lines, 1u);
+}
+
+TEST_F(TextEdit, MethodLinesAreCountedByLineFeeds)
+{
+    ClassRecord* r = add_class("Class", 100, 100);
+    press(200, 180);
+    release(200, 180);
+    ASSERT_TRUE(view->method_editing);
+    input_buffer = "area():float\n\rmove():void\n\r";
+    frame(900, 900);
+    EXPECT_EQ(text_of(*r->MD), input_buffer);
+    EXPECT_EQ(r->method_lines, 3u);
+    EXPECT_EQ(r->attr_lines, 1u);
+}
+
+TEST_F(TextEdit, APressElsewhereLeavesTheEditAndAnotherSectionTakesTheBuffer)
+{
+    ClassRecord* r = add_class("Class", 100, 100);
+    store_text(*r->MD, "run():void");
+    press(200, 140);
+    release(200, 140);
+    input_buffer = "a:int";
+    frame(900, 900);
+    traces();
+
+    press(200, 180);
+    EXPECT_EQ(traces(), "ative attributeEdite out rest\native methodEdite\n");
+    EXPECT_FALSE(view->attr_editing);
+    EXPECT_STREQ(view->attr_edit_key, "$1@");
+    EXPECT_TRUE(view->method_editing);
+    EXPECT_EQ(input_buffer, "run():void");
+    EXPECT_EQ(text_of(*r->AD), "a:int");
+    release(200, 180);
+
+    input_buffer = "zzz";  // typed after the method edit was left too
+    press(900, 900);
+    release(900, 900);
+    frame(900, 900);
+    EXPECT_EQ(text_of(*r->AD), "a:int");
+    EXPECT_EQ(text_of(*r->MD), "run():void");
+}
+
+TEST_F(TextEdit, RenamingChangesTheDisplayedNameOnly)
+{
+    ClassRecord* a = add_class("Class", 100, 100);
+    ClassRecord* b = add_class("Class(1)", 500, 100);
+    add_link(a, 'R', b, 'L');
+    press(225, 108);
+    EXPECT_EQ(traces(), "ative NameEdite\nchang name\n");
+    EXPECT_TRUE(view->name_editing);
+    EXPECT_TRUE(mode_flags.test(Mode::skip_enter));
+    EXPECT_FALSE(view->dragging);
+    EXPECT_EQ(input_buffer, "Class");
+    release(225, 108);
+    traces();
+
+    input_buffer = "Shape";
+    frame(900, 900);
+    EXPECT_EQ(traces(), "edit mode  NameEdite\nShape\n");
+    EXPECT_STREQ(a->UserName, "Shape");
+    EXPECT_STREQ(a->PrimaryKey, "Class");
+    EXPECT_TRUE(has_link(a, 'R', b, 'L'));
+
+    // Emptied, the name is still found where the key's text stands.
+    input_buffer.clear();
+    frame(900, 900);
+    EXPECT_STREQ(a->UserName, "");
+    press(900, 900);
+    EXPECT_FALSE(view->name_editing);
+    EXPECT_FALSE(mode_flags.test(Mode::skip_enter));
+    EXPECT_STREQ(view->name_edit_key, "$1@");
+    release(900, 900);
+    traces();
+    press(225, 108);
+    EXPECT_EQ(traces(), "ative NameEdite\nchang name\n");
+    EXPECT_TRUE(view->name_editing);
+    release(225, 108);
+    input_buffer = "Circle";
+    frame(900, 900);
+    EXPECT_STREQ(a->UserName, "Circle");
+}
+
+TEST_F(TextEdit, NoEditStartsDuringAHeaderDrag)
+{
+    add_class("Class", 100, 100);
+    ClassRecord* b = add_class("Class(1)", 500, 100);
+    press(115, 112);  // header, off the name
+    ASSERT_TRUE(view->dragging);
+    EXPECT_FALSE(view->name_editing);
+    traces();
+    for (auto [x, y] : {std::pair{600.f, 140.f}, {600.f, 180.f}, {625.f, 108.f}}) {
+        frame(x, y);  // over the other class's sections and name, button held
+        EXPECT_EQ(traces(), "") << x << "," << y;
+    }
+    EXPECT_FALSE(view->attr_editing);
+    EXPECT_FALSE(view->method_editing);
+    EXPECT_FALSE(view->name_editing);
+    EXPECT_FALSE(mode_flags.test(Mode::text_input));
+    release(625, 108);
+    EXPECT_EQ(b->px, 500);
+}
+
+TEST_F(TextEdit, FieldsNeverOverflowAndNeverHoldAFieldEnd)
+{
+    ClassRecord* r = add_class("Class", 100, 100);
+    press(225, 108);
+    release(225, 108);
+    input_buffer += std::string(200, 'n');
+    frame(900, 900);
+    EXPECT_EQ(std::string(r->UserName).size(), 127u);
+    EXPECT_EQ(input_buffer, r->UserName) << "the buffer shows what was stored";
+    input_buffer += 'z';  // full: refused, nothing to copy
+    frame(900, 900);
+    EXPECT_EQ(input_buffer, r->UserName);
+    input_buffer.resize(124);
+    input_buffer += "\\_$";
+    frame(900, 900);
+    EXPECT_EQ(name_of(r->UserName), std::string("Class") + std::string(119, 'n') + "\\_");
+    EXPECT_EQ(input_buffer, name_of(r->UserName));
+
+    press(200, 140);
+    release(200, 140);
+    input_buffer = std::string(1000, 'a') + "\n\r" + std::string(100, 'b');
+    frame(900, 900);
+    EXPECT_EQ(text_of(*r->AD).size(), 1024u);
+    EXPECT_EQ(input_buffer, text_of(*r->AD));
+    EXPECT_EQ(r->attr_lines, 2u);
+    EXPECT_EQ(r->AD->unused[0], '\0');
+}
+
+TEST_F(TextEdit, KeysTypedIntoAnEditReachTheRecord)
+{
+    MainW app;
+    ClassRecord* r = add_class("Class", 100, 100);
+    type(app, {'q'});  // before any edit, typing goes nowhere
+    EXPECT_EQ(input_buffer, "");
+
+    press(200, 180);
+    release(900, 900);
+    traces();
+    type(app, {8});  // Backspace on the empty buffer
+    frame(900, 900);
+    EXPECT_EQ(input_buffer, "");
+    EXPECT_EQ(text_of(*r->MD), "");
+    EXPECT_EQ(traces(), "");
+
+    type(app, {'a', 'b', 8, 'c', 127, '\r', 'd'});  // 127: the Delete key
+    frame(900, 900);
+    EXPECT_EQ(text_of(*r->MD), "ac\n\rd");
+    EXPECT_EQ(r->method_lines, 2u);
+
+    // In a name, Enter ends the edit and adds nothing.
+    press(225, 108);
+    release(900, 900);
+    type(app, {'X', '\r'});
+    EXPECT_FALSE(mode_flags.test(Mode::skip_enter));
+    frame(900, 900);
+    EXPECT_STREQ(r->UserName, "ClassX");
+}

@@ -1,0 +1,156 @@
+#include "project_fixture.h"
+
+#include "app/shared_state.h"
+#include "platform/utf8.h"
+#include "project/project_format.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <ostream>
+
+#include <unistd.h>
+
+ClassRecord* add_class(const std::string& key, const std::string& name, const std::string& attributes,
+                       const std::string& methods, float px, float py, float width, float height)
+{
+    ClassRecord* r = new_class_record();
+    r->AD = new_text_block();
+    r->MD = new_text_block();
+    store_name(r->PrimaryKey, key);
+    store_name(r->UserName, name);
+    store_text(*r->AD, attributes);
+    store_text(*r->MD, methods);
+    r->width = width;
+    r->height = height;
+    r->px = px;
+    r->py = py;
+    r->attr_lines = count_lines(*r->AD);
+    r->method_lines = count_lines(*r->MD);
+    append_class(r);
+    return r;
+}
+
+void add_link(ClassRecord* from, char from_side, ClassRecord* to, char to_side)
+{
+    LinkRecord* l = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
+    l->from = from;
+    l->from_side = static_cast<std::uint8_t>(from_side);
+    l->to = to;
+    l->to_side = static_cast<std::uint8_t>(to_side);
+    append_link(l);
+}
+
+void free_diagram()
+{
+    free_all_links();
+    for (ClassRecord* r = class_list; r;) {
+        ClassRecord* next = r->next;
+        free_class_record(r);
+        r = next;
+    }
+    class_list = nullptr;
+}
+
+bool ClassValue::operator==(const ClassValue& o) const
+{
+    return key == o.key && name == o.name && attributes == o.attributes && methods == o.methods &&
+           width == o.width && height == o.height && px == o.px && py == o.py &&
+           attr_lines == o.attr_lines && method_lines == o.method_lines;
+}
+
+bool LinkValue::operator==(const LinkValue& o) const
+{
+    return from == o.from && to == o.to && from_side == o.from_side && to_side == o.to_side;
+}
+
+std::ostream& operator<<(std::ostream& os, const DiagramValue& d)
+{
+    for (const ClassValue& c : d.classes)
+        os << "\n  class [" << c.key << "] [" << c.name << "] attrs " << c.attributes.size() << "B methods "
+           << c.methods.size() << "B " << c.width << "x" << c.height << " at " << c.px << "," << c.py
+           << " lines " << c.attr_lines << "/" << c.method_lines;
+    for (const LinkValue& l : d.links)
+        os << "\n  link " << l.from << l.from_side << " -> " << l.to << l.to_side;
+    return os;
+}
+
+DiagramValue diagram_value()
+{
+    DiagramValue d;
+    std::vector<const ClassRecord*> order;
+    for (const ClassRecord* r = class_list; r; r = r->next) {
+        order.push_back(r);
+        d.classes.push_back({name_of(r->PrimaryKey), name_of(r->UserName), text_of(*r->AD), text_of(*r->MD),
+                             r->width, r->height, r->px, r->py, r->attr_lines, r->method_lines});
+    }
+    auto index = [&](const ClassRecord* r) {
+        for (std::size_t i = 0; i < order.size(); ++i)
+            if (order[i] == r) return i;
+        ADD_FAILURE() << "a link points outside class_list";
+        return order.size();
+    };
+    for (const LinkRecord* l = link_list; l; l = l->next)
+        d.links.push_back({index(l->from), index(l->to), l->from_side, l->to_side});
+    return d;
+}
+
+Bytes masked(Bytes plain)
+{
+    mask_bytes(plain);
+    return plain;
+}
+
+Bytes read_file(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void write_file(const std::filesystem::path& p, const Bytes& bytes)
+{
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::wstring wide(const std::filesystem::path& p)
+{
+    return utf8::decode(p.string());
+}
+
+StreamCapture::StreamCapture()
+    : old_out_(std::cout.rdbuf(out_.rdbuf())), old_err_(std::cerr.rdbuf(err_.rdbuf()))
+{
+}
+
+StreamCapture::~StreamCapture()
+{
+    std::cout.rdbuf(old_out_);
+    std::cerr.rdbuf(old_err_);
+}
+
+void ProjectTest::SetUp()
+{
+    free_diagram();
+    Share_value::Data_MCTS.clear();
+    mode_flags.reset();
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : name)
+        if (c == '/') c = '_';
+    dir = std::filesystem::temp_directory_path() / ("qh-project-" + name + "-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    loader = new NodeView;
+}
+
+void ProjectTest::TearDown()
+{
+    delete loader;
+    free_diagram();
+    Share_value::Data_MCTS.clear();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
