@@ -12,8 +12,10 @@ settle
 click 60 790
 dialog=$(wait_window '^Quillhaven Save$' 60) || fail "save dialog did not appear"
 sleep 1
+shot "$WORK/dialog.png"
+# Keys go to the focused window, as a user's would.
 xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-xdotool key --window "$dialog" Escape 2>/dev/null || xdotool key Escape
+xdotool key Escape
 wait_trace "empty" 30
 for _ in $(seq 1 100); do
     xdotool search --onlyvisible --name '^Quillhaven Save$' >/dev/null 2>&1 || break
