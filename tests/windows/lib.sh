@@ -67,3 +67,9 @@ near() {
     for i in 0 1 2; do [ $(( a[i] - b[i] )) -le 3 ] && [ $(( b[i] - a[i] )) -le 3 ] || return 1; done
 }
 
+
+# click_settled X Y: a click on the main window whose press and release each
+# reach the program in frames of their own, however slow its frames are. The
+# frame of the release may open a window or a dialog over the pointer, so no
+# frame is awaited after it.
+click_settled() { move "$1" "$2"; settle; press; settle; release; }

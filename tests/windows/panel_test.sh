@@ -21,7 +21,7 @@ near "$add_back" "33,33,33" || fail "no add button at the bottom right: $add_bac
 pass "side panel drawn, logo path in Windows form"
 
 # "+" adds a class: a 250 x 95 box appears somewhere on the canvas.
-click 1175 780
+click_settled 1175 780
 move 700 400
 settle
 shot "$WORK/class.png"
@@ -33,7 +33,11 @@ changed=$(compare -metric AE -fuzz 5% "$WORK/canvas_before.png" "$WORK/canvas_af
 pass "a click on + adds a class"
 
 # The close glyph ends the program with status 0.
-click 1185 9
+# The close button acts on the first event after the press.
+move 1185 9
+settle
+press
+release
 app_wait_exit 60 >"$WORK/status" || fail "program did not end after the close glyph"
 [ "$(cat "$WORK/status")" = 0 ] || fail "exit status after close: $(cat "$WORK/status")"
 pass "the close glyph ends the program with status 0"

@@ -9,7 +9,7 @@ move 700 400
 settle
 
 # "Save" shows the save dialog; Escape cancels it and the program says "empty".
-click 60 790
+click_settled 60 790
 dialog=$(wait_window '^Quillhaven Save$' 60) || fail "save dialog did not appear"
 sleep 1
 shot "$WORK/dialog.png"
@@ -26,7 +26,11 @@ xdotool search --onlyvisible --name '^Quillhaven Save$' >/dev/null 2>&1 && fail 
 pass "the save dialog appears and, cancelled, gives empty"
 
 # The close glyph ends the program with status 0.
-click 1185 9
+# The close button acts on the first event after the press.
+move 1185 9
+settle
+press
+release
 app_wait_exit 60 >"$WORK/status" || fail "program did not end after the close glyph"
 [ "$(cat "$WORK/status")" = 0 ] || fail "exit status after close: $(cat "$WORK/status")"
 pass "the close glyph ends the program with status 0"
