@@ -2,7 +2,8 @@
 # Builds everything (installing what is missing) and runs every test: the unit
 # and end-to-end tests, the unit tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the threading stress test under ThreadSanitizer,
-# and a syntax check of the Windows sources.
+# a syntax check of the Windows sources, and the cross-built Windows program
+# under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
@@ -19,6 +20,9 @@ run_ctest() {
 
 echo "== Windows sources (syntax)"
 scripts/check-windows-syntax.sh
+
+echo "== Windows build (cached libraries, incremental program)"
+JOBS=$jobs scripts/build-windows.sh
 
 echo "== build"
 cmake -S . -B build >/dev/null

@@ -13,7 +13,7 @@ run_packages=(
 test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick
-    g++-mingw-w64-x86-64-posix
+    g++-mingw-w64-x86-64-posix wine fonts-wine
     python3
 )
 fuzz_packages=(

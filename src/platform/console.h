@@ -1,7 +1,7 @@
 #pragma once
-// "Wide" console output. On Linux a C stream used once for wide output drops
-// narrow output afterwards, so wide text is written as UTF-8 on the narrow
-// streams; on Windows it goes to the wide streams.
+// "Wide" console output, written as UTF-8 on the narrow streams. On Linux a C
+// stream used once for wide output drops narrow output afterwards; on Windows
+// the wide streams give up at the first character outside the C locale.
 
 #include <string>
 

@@ -94,7 +94,10 @@ void make_popup_window(NativeWindow w)
 
 namespace console {
 
-void wide_out(const std::wstring& text) { std::wcout << text; }
-void wide_err(const std::wstring& text) { std::wcerr << text; }
+// The C runtime's wide streams convert through the C locale and stop for good
+// at the first character it cannot encode (any non-ASCII path), so wide text
+// goes out as UTF-8 on the narrow streams, in order with the narrow traces.
+void wide_out(const std::wstring& text) { std::cout << platform::to_utf8(text); }
+void wide_err(const std::wstring& text) { std::cerr << platform::to_utf8(text); }
 
 } // namespace console
