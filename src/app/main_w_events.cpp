@@ -9,22 +9,11 @@
 #include "platform/platform.h"
 
 #include <iostream>
-#include <type_traits>
 
 namespace {
 
 // The keyboard pan speed in canvas units per second, whatever the zoom.
 constexpr float pan_units_per_second = 800.f;
-
-// SFML's window handle is a pointer on Windows and an integer on X11.
-template <class Handle>
-platform::NativeWindow native(Handle h)
-{
-    if constexpr (std::is_pointer_v<Handle>)
-        return reinterpret_cast<platform::NativeWindow>(h);
-    else
-        return static_cast<platform::NativeWindow>(h);
-}
 
 void read_keys(float pan_speed)
 {
@@ -69,7 +58,7 @@ void title_buttons(MainW& app)
         toggle_maximize(app);
         break;
     case TitleAction::minimize:
-        platform::minimize_window(native(app.window->getSystemHandle()));
+        platform::minimize_window(platform::native(app.window->getSystemHandle()));
         break;
     case TitleAction::none:
         break;

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
-#include <type_traits>
 
 namespace {
 
@@ -43,11 +42,7 @@ GatesW::GatesW()
 
 platform::NativeWindow GatesW::native_handle() const
 {
-    const sf::WindowHandle h = window.getSystemHandle();
-    if constexpr (std::is_pointer_v<sf::WindowHandle>)
-        return reinterpret_cast<platform::NativeWindow>(h);
-    else
-        return static_cast<platform::NativeWindow>(h);
+    return platform::native(window.getSystemHandle());
 }
 
 void GatesW::open_window()

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -12,6 +13,16 @@ namespace platform {
 // The native handle of a window as SFML gives it (HWND on Windows, an X11
 // Window id on Linux), carried as an integer so callers need no OS header.
 using NativeWindow = std::uintptr_t;
+
+// SFML's window handle is a pointer on Windows and an integer on X11.
+template <class Handle>
+NativeWindow native(Handle h)
+{
+    if constexpr (std::is_pointer_v<Handle>)
+        return reinterpret_cast<NativeWindow>(h);
+    else
+        return static_cast<NativeWindow>(h);
+}
 
 void hide_console();
 
