@@ -5,6 +5,7 @@
 #include "app/gates_loop.h"
 #include "app/shared_state.h"
 #include "platform/console.h"
+#include "platform/fs_path.h"
 #include "platform/platform.h"
 
 #include <SFML/Graphics.hpp>
@@ -28,7 +29,7 @@ void load_title_font(sf::Font& font, const std::string& folder)
 {
     const std::string proprietary = resource(folder, "BERNHC.TTF");
     std::error_code ec;
-    if (std::filesystem::exists(platform::from_utf8(proprietary), ec) && font.loadFromFile(proprietary))
+    if (std::filesystem::exists(platform::fs_path(platform::from_utf8(proprietary)), ec) && font.loadFromFile(proprietary))
         return;
     font.loadFromFile(resource(folder, "font/RobotoCondensed-Bold.ttf"));
 }
