@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 struct Ratio {
     std::string numerator;   // benchmark function names, without arguments
     std::string denominator;
@@ -18,7 +20,11 @@ struct Ratio {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    explicit RatioReporter(std::vector<Ratio> ratios) : ratios_(std::move(ratios)) {}
+    // Colours only on a terminal, so that a saved report reads as plain text.
+    explicit RatioReporter(std::vector<Ratio> ratios)
+        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular), ratios_(std::move(ratios))
+    {
+    }
 
     void ReportRuns(const std::vector<Run>& runs) override
     {

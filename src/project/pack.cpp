@@ -30,22 +30,6 @@ void put_float(Bytes& out, float f)
     put_u32(out, bits);
 }
 
-// The exact size of the packed bytes, so that the buffer of a large project is
-// allocated once instead of being copied as it grows.
-std::size_t packed_size(const ClassRecord* classes, const LinkRecord* links)
-{
-    constexpr std::size_t sep = sizeof field_separator;
-    std::size_t n = sizeof class_end_marker;
-    for (const ClassRecord* r = classes; r; r = r->next)
-        n += strnlen(r->PrimaryKey, stored_name_limit) + strnlen(r->UserName, stored_name_limit) +
-             strnlen(r->AD->name, stored_text_limit) + strnlen(r->MD->name, stored_text_limit) + 4 * sep +
-             class_number_bytes;
-    for (const LinkRecord* l = links; l; l = l->next)
-        n += strnlen(l->from->PrimaryKey, stored_name_limit) + strnlen(l->to->PrimaryKey, stored_name_limit) +
-             2 * sep + 2;
-    return n;
-}
-
 bool holds_separator(const char* field, std::size_t limit)
 {
     const char* end = field + strnlen(field, limit);
@@ -57,7 +41,6 @@ bool holds_separator(const char* field, std::size_t limit)
 std::vector<std::uint8_t> pack_project(const ClassRecord* classes, const LinkRecord* links)
 {
     Bytes out;
-    out.reserve(packed_size(classes, links));
     for (const ClassRecord* r = classes; r; r = r->next) {
         put_text(out, r->PrimaryKey, stored_name_limit);
         put_text(out, r->UserName, stored_name_limit);
