@@ -77,6 +77,16 @@ void DrawBatch::add_text(const TextLayout& text, sf::Vector2f at, sf::Color colo
     for (const sf::Vertex& v : text.quads) vertices_.emplace_back(v.position + at, color, v.texCoords);
 }
 
+void DrawBatch::append(const std::vector<sf::Vertex>& vertices)
+{
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+}
+
+void DrawBatch::copy_since(std::size_t start, std::vector<sf::Vertex>& out) const
+{
+    out.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(start), vertices_.end());
+}
+
 void DrawBatch::flush(sf::RenderTarget& target)
 {
     if (vertices_.empty()) return;

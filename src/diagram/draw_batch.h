@@ -31,6 +31,11 @@ public:
     void add_line(sf::Vector2f from, sf::Vector2f to, sf::Color color);
     void add_text(const TextLayout& text, sf::Vector2f at, sf::Color color);
 
+    // Vertices drawn from elsewhere (pieces kept from an earlier frame), and a
+    // copy of what was added since `start`.
+    void append(const std::vector<sf::Vertex>& vertices);
+    void copy_since(std::size_t start, std::vector<sf::Vertex>& out) const;
+
     std::size_t size() const { return vertices_.size(); }
     void flush(sf::RenderTarget& target);
 

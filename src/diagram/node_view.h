@@ -5,6 +5,7 @@
 // current class's pieces go; the batch turns them into triangles.
 
 #include "connector/connector.h"
+#include "diagram/class_pieces.h"
 #include "diagram/draw_batch.h"
 #include "diagram/records.h"
 
@@ -65,8 +66,10 @@ struct NodeView {
     DrawBatch batch;
     ShapeMesh handle_mesh;        // a handle as its shape is drawn
     ShapeMesh handle_mesh_small;  // the same with fewer points, once a handle is a few pixels wide
-    TextLayout name_layout, attr_layout, method_layout, caret_tail;
-    bool class_shown = false;     // whether the current class lies in the view
+    TextLayout name_layout, attr_layout, method_layout;
+    std::vector<ClassPieces> pieces;  // one per class, in list order
+    std::size_t pieces_used = 0;      // classes drawn so far this frame
+    ClassTurn turn;
 };
 
 // The bounds of `s` in the font and size of `text`, as `text` would measure it.

@@ -7,6 +7,7 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 using testing::internal::CaptureStdout;
@@ -272,4 +273,41 @@ TEST_F(DiagramTest, BatchedPassGivesThePixelsOfThePassDrawnPieceByPiece)
         EXPECT_LE(changed, 2u * 3u * static_cast<unsigned>(s.classes));  // two pixels a handle
         EXPECT_EQ(view->linking, s.drag);
     }
+}
+
+TEST_F(DiagramTest, PiecesKeptFromEarlierFramesFollowEveryChange)
+{
+    ClassRecord* a = add_class("Class", 40, 40, "x:int", "f():void");
+    ClassRecord* b = add_class("Class(1)", 300, 200, "y:float");
+    add_class("Class(2)", 120, 250);
+    add_link(a, 'R', b, 'L');
+    render(*view);
+
+    const auto same_as_fresh = [&](const sf::View* v) {
+        const sf::Image kept = render(*view, draw_classes_pass, v);
+        NodeView fresh;
+        fresh.active = view->active;
+        store_name(fresh.active_key, name_of(view->active_key));
+        return largest_difference(kept, render(fresh, draw_classes_pass, v)) == 0;
+    };
+    // Every change a frame can bring: moved, renamed, retyped, resized,
+    // selected, a class gone; then a view zoomed out until handles are small.
+    const std::function<void()> changes[] = {
+        [&] { a->px += 17.5f; },
+        [&] { store_name(b->UserName, "Renamed"); },
+        [&] { store_text(*a->AD, "x:int\n\rz:double"); a->attr_lines = 2; a->height = 115; },
+        [&] { b->width = 320; },
+        [&] { view->active = true; store_name(view->active_key, "Class(1)"); },
+        [&] {  // the last class, which no link touches
+            free_class_record(class_list->next->next);
+            class_list->next->next = nullptr;
+        },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        EXPECT_TRUE(same_as_fresh(nullptr)) << "change " << i;
+    }
+    const sf::View far(sf::FloatRect(-300.f, -200.f, 600 / 0.4f, 400 / 0.4f));
+    EXPECT_TRUE(same_as_fresh(&far));
+    EXPECT_TRUE(same_as_fresh(nullptr));
 }
