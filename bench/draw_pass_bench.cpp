@@ -95,8 +95,12 @@ struct Scene {
 
 enum class Target { window_sized, one_pixel, no_driver };
 
+// Still: nothing changes between frames. Moving: every class moves a little
+// every frame, so every class and every link is built again.
+enum class Motion { still, moving };
+
 // One frame: the interaction pass, then the drawing pass. Counters per frame.
-template <void (*Pass)(NodeView&, sf::RenderTarget&), Target kind>
+template <void (*Pass)(NodeView&, sf::RenderTarget&), Target kind, Motion motion = Motion::still>
 void frame(benchmark::State& state, double curves_per_frame)
 {
     Scene scene(static_cast<int>(state.range(0)));
@@ -104,8 +108,11 @@ void frame(benchmark::State& state, double curves_per_frame)
                                                              : graphics().one_pixel;
     forward_gl_draws(kind != Target::no_driver);
     const std::uint64_t calls_before = gl_draw_calls(), vertices_before = gl_vertices();
+    const std::size_t built_before = scene.view->connector.curves_built();
     std::uint64_t frames = 0;
     for (auto _ : state) {
+        if (motion == Motion::moving)
+            for (ClassRecord* r = class_list; r; r = r->next) r->px += frames % 2 ? -0.5f : 0.5f;
         target.clear(sf::Color(63, 63, 63));
         update_classes(*scene.view);
         Pass(*scene.view, target);
@@ -115,14 +122,16 @@ void frame(benchmark::State& state, double curves_per_frame)
     }
     forward_gl_draws(true);
     state.counters["curves"] = curves_per_frame;
+    state.counters["curves_built"] =
+        static_cast<double>(scene.view->connector.curves_built() - built_before) / frames;
     state.counters["draw_calls"] = static_cast<double>(gl_draw_calls() - calls_before) / frames;
     state.counters["vertices"] = static_cast<double>(gl_vertices() - vertices_before) / frames;
 }
 
-template <Target kind>
+template <Target kind, Motion motion = Motion::still>
 void links_once(benchmark::State& state)
 {
-    frame<draw_classes_pass, kind>(state, static_cast<double>(state.range(0)));
+    frame<draw_classes_pass, kind, motion>(state, static_cast<double>(state.range(0)));
 }
 
 template <Target kind>
@@ -141,9 +150,18 @@ BENCHMARK_TEMPLATE(links_per_record, Target::window_sized)->Arg(10)->Arg(100)
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 // CPU time of the drawing thread, rasterisation out of the way.
 BENCHMARK_TEMPLATE(links_once, Target::one_pixel)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(links_once, Target::one_pixel, Motion::moving)->Arg(100)->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(links_per_record, Target::one_pixel)->Arg(100)->Unit(benchmark::kMillisecond);
 // The same without the driver: the program's and the graphics library's own work.
 BENCHMARK_TEMPLATE(links_once, Target::no_driver)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(links_once, Target::no_driver, Motion::moving)->Arg(100)->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(links_per_record, Target::no_driver)->Arg(100)->Unit(benchmark::kMillisecond);
+// Exactly ten frames, for counting instructions under callgrind (bench/frame_instructions.sh).
+BENCHMARK_TEMPLATE(links_once, Target::no_driver)->Name("ten_frames/optimised")->Arg(100)->Iterations(10);
+BENCHMARK_TEMPLATE(links_once, Target::no_driver, Motion::moving)->Name("ten_frames/optimised_moving")
+    ->Arg(100)->Iterations(10);
+BENCHMARK_TEMPLATE(links_per_record, Target::no_driver)->Name("ten_frames/literal")->Arg(100)->Iterations(10);
 
 BENCHMARK_MAIN();
