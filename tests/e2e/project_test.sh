@@ -6,8 +6,6 @@
 e2e_init "$1"
 fake_dialogs
 
-W=1200; H=820
-
 # Two classes at random places, far enough apart that every click below lands
 # on the class it means.
 apart() { dx=$((AX - BX)); dy=$((AY - BY)); [ ${dx#-} -gt 300 ] || [ ${dy#-} -gt 160 ]; }
@@ -28,7 +26,8 @@ for spot in "600 120" "600 700" "300 400" "1000 400"; do
     inside "$1" "$2" "$AX" "$AY" || inside "$1" "$2" "$BX" "$BY" || { EX=$1; EY=$2; act "$1" "$2"; break; }
 done
 
-# The box of both classes, for comparing screenshots.
+# The box of both classes in the 1200 x 820 window, for comparing screenshots.
+W=1200; H=820
 LEFT=$(( (AX < BX ? AX : BX) - 10 )); TOP=$(( (AY < BY ? AY : BY) - 10 ))
 RIGHT=$(( (AX > BX ? AX : BX) + 300 )); BOTTOM=$(( (AY > BY ? AY : BY) + 150 ))
 [ $RIGHT -gt $((W - 60)) ] && RIGHT=$((W - 60))
