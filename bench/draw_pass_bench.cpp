@@ -8,6 +8,7 @@
 
 #include "app/shared_state.h"
 #include "diagram/draw_pass.h"
+#include "diagram/interaction.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/OpenGL.hpp>
@@ -21,16 +22,22 @@ namespace {
 
 // The graphics objects live for the whole program: tearing down the last of
 // them ends the library's shared OpenGL context, which then fails to come back.
+// The 1 x 1 target takes rasterisation out of the way: the same view maps the
+// whole canvas onto one pixel, so what a frame costs is the program's work, the
+// graphics library's and the driver's vertex processing.
 struct Graphics {
     sf::Font title, members;
-    sf::RenderTexture target;
+    sf::RenderTexture window_sized, one_pixel;
 
     Graphics()
     {
         title.loadFromFile(QH_BINARY_DIR "/font/RobotoCondensed-Bold.ttf");
         members.loadFromFile(QH_BINARY_DIR "/font/FiraCode-Bold.ttf");
-        target.create(1200, 820);
-        target.setView(sf::View(sf::FloatRect(0, 0, 4000, 2733)));
+        const sf::View whole(sf::FloatRect(0, 0, 4000, 2733));
+        window_sized.create(1200, 820);
+        window_sized.setView(whole);
+        one_pixel.create(1, 1);
+        one_pixel.setView(whole);
     }
 };
 
@@ -42,7 +49,6 @@ Graphics& graphics()
 
 struct Scene {
     std::unique_ptr<NodeView> view;
-    sf::RenderTexture& target = graphics().target;
 
     explicit Scene(int n)
     {
@@ -87,38 +93,75 @@ struct Scene {
     }
 };
 
-template <void (*Pass)(NodeView&, sf::RenderTarget&)>
+enum class Target { window_sized, one_pixel, no_driver };
+
+// Still: nothing changes between frames. Moving: every class moves a little
+// every frame, so every class and every link is built again.
+enum class Motion { still, moving };
+
+// One frame: the interaction pass, then the drawing pass. Counters per frame.
+template <void (*Pass)(NodeView&, sf::RenderTarget&), Target kind, Motion motion = Motion::still>
 void frame(benchmark::State& state, double curves_per_frame)
 {
     Scene scene(static_cast<int>(state.range(0)));
-    const std::uint64_t calls_before = gl_draw_calls();
+    sf::RenderTexture& target = kind == Target::window_sized ? graphics().window_sized
+                                                             : graphics().one_pixel;
+    forward_gl_draws(kind != Target::no_driver);
+    const std::uint64_t calls_before = gl_draw_calls(), vertices_before = gl_vertices();
+    const std::size_t built_before = scene.view->connector.curves_built();
     std::uint64_t frames = 0;
     for (auto _ : state) {
-        scene.target.clear(sf::Color(63, 63, 63));
-        Pass(*scene.view, scene.target);
-        scene.target.display();
+        if (motion == Motion::moving)
+            for (ClassRecord* r = class_list; r; r = r->next) r->px += frames % 2 ? -0.5f : 0.5f;
+        target.clear(sf::Color(63, 63, 63));
+        update_classes(*scene.view);
+        Pass(*scene.view, target);
+        target.display();
         glFinish();  // the frame is done only once the renderer has drawn it
         ++frames;
     }
+    forward_gl_draws(true);
     state.counters["curves"] = curves_per_frame;
+    state.counters["curves_built"] =
+        static_cast<double>(scene.view->connector.curves_built() - built_before) / frames;
     state.counters["draw_calls"] = static_cast<double>(gl_draw_calls() - calls_before) / frames;
+    state.counters["vertices"] = static_cast<double>(gl_vertices() - vertices_before) / frames;
 }
 
+template <Target kind, Motion motion = Motion::still>
 void links_once(benchmark::State& state)
 {
-    const double n = static_cast<double>(state.range(0));
-    frame<draw_classes_pass>(state, n);
+    frame<draw_classes_pass, kind, motion>(state, static_cast<double>(state.range(0)));
 }
 
+template <Target kind>
 void links_per_record(benchmark::State& state)
 {
     const double n = static_cast<double>(state.range(0));
-    frame<draw_classes_pass_per_record>(state, n * n);
+    frame<draw_classes_pass_per_record, kind>(state, n * n);
 }
 
 } // namespace
 
-BENCHMARK(links_once)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(links_per_record)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Wall time into a window-sized target, with the software renderer's threads.
+BENCHMARK_TEMPLATE(links_once, Target::window_sized)->Arg(10)->Arg(100)->Arg(1000)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(links_per_record, Target::window_sized)->Arg(10)->Arg(100)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+// CPU time of the drawing thread, rasterisation out of the way.
+BENCHMARK_TEMPLATE(links_once, Target::one_pixel)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(links_once, Target::one_pixel, Motion::moving)->Arg(100)->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(links_per_record, Target::one_pixel)->Arg(100)->Unit(benchmark::kMillisecond);
+// The same without the driver: the program's and the graphics library's own work.
+BENCHMARK_TEMPLATE(links_once, Target::no_driver)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(links_once, Target::no_driver, Motion::moving)->Arg(100)->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(links_per_record, Target::no_driver)->Arg(100)->Unit(benchmark::kMillisecond);
+// Exactly ten frames, for counting instructions under callgrind (bench/frame_instructions.sh).
+BENCHMARK_TEMPLATE(links_once, Target::no_driver)->Name("ten_frames/optimised")->Arg(100)->Iterations(10);
+BENCHMARK_TEMPLATE(links_once, Target::no_driver, Motion::moving)->Name("ten_frames/optimised_moving")
+    ->Arg(100)->Iterations(10);
+BENCHMARK_TEMPLATE(links_per_record, Target::no_driver)->Name("ten_frames/literal")->Arg(100)->Iterations(10);
 
 BENCHMARK_MAIN();

@@ -8,13 +8,16 @@ void fill_strip(sf::VertexArray& strip, const std::array<sf::Vector2f, curve_sam
     for (std::size_t i = 0; i < curve_samples; ++i) strip[i] = sf::Vertex(points[i], sf::Color::White);
 }
 
-// A strip of n points as its n - 1 segments.
-void append_segments(std::vector<sf::Vertex>& out, const std::array<sf::Vector2f, curve_samples>& points)
+constexpr std::size_t vertices_per_curve = 4 * (curve_samples - 1) * 2;
+
+// A strip of n points as its n - 1 segments; returns the end of what it wrote.
+sf::Vertex* write_segments(sf::Vertex* out, const std::array<sf::Vector2f, curve_samples>& points)
 {
     for (std::size_t i = 1; i < curve_samples; ++i) {
-        out.emplace_back(points[i - 1], sf::Color::White);
-        out.emplace_back(points[i], sf::Color::White);
+        *out++ = sf::Vertex(points[i - 1], sf::Color::White);
+        *out++ = sf::Vertex(points[i], sf::Color::White);
     }
+    return out;
 }
 
 } // namespace
@@ -64,17 +67,24 @@ char Connector::draw_curve(sf::RenderTarget& target, sf::Vector2f from, sf::Vect
 
 void Connector::add_to_batch(sf::Vector2f from, sf::Vector2f to)
 {
+    const std::size_t slot = batched_++;
+    if (slot < batch_ends_.size() && batch_ends_[slot].from == from && batch_ends_[slot].to == to) return;
+    if (slot == batch_ends_.size()) {
+        batch_ends_.push_back({from, to});
+        batch_.resize(batch_.size() + vertices_per_curve);
+    }
+    batch_ends_[slot] = {from, to};
     build(from, to);
-    append_segments(batch_, trace_.minus1);
-    append_segments(batch_, trace_.plus2);
-    append_segments(batch_, trace_.centre);
-    append_segments(batch_, trace_.plus1);
-    ++batched_;
+    sf::Vertex* out = batch_.data() + slot * vertices_per_curve;
+    out = write_segments(out, trace_.minus1);
+    out = write_segments(out, trace_.plus2);
+    out = write_segments(out, trace_.centre);
+    write_segments(out, trace_.plus1);
+    ++built_;
 }
 
 void Connector::draw_batch(sf::RenderTarget& target)
 {
-    if (!batch_.empty()) target.draw(batch_.data(), batch_.size(), sf::Lines);
-    batch_.clear();
+    if (batched_ > 0) target.draw(batch_.data(), batched_ * vertices_per_curve, sf::Lines);
     batched_ = 0;
 }

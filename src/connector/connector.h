@@ -23,12 +23,15 @@ public:
     char draw_curve(sf::RenderTarget& target, sf::Vector2f from, sf::Vector2f to, bool released);
 
     // Many curves in one draw call: each added curve's four strips become line
-    // segments of one shared array, which draw_batch draws and then empties. The
-    // pixels are those of draw_curve for each curve in turn, since every vertex
-    // is opaque white.
+    // segments of one shared array, which draw_batch draws and then starts
+    // over. The pixels are those of draw_curve for each curve in turn, since
+    // every vertex is opaque white. A curve added with the same ends as the one
+    // added in its place the frame before keeps its segments: only curves
+    // whose ends moved are built again.
     void add_to_batch(sf::Vector2f from, sf::Vector2f to);
     void draw_batch(sf::RenderTarget& target);
     std::size_t batched_curves() const { return batched_; }
+    std::size_t curves_built() const { return built_; }  // since construction
 
     float offset_a = 0.f;
     float offset_b = 0.f;
@@ -47,7 +50,13 @@ public:
 private:
     void build(sf::Vector2f from, sf::Vector2f to);
 
+    struct Ends {
+        sf::Vector2f from, to;
+    };
+
     CurveTrace trace_{};
-    std::vector<sf::Vertex> batch_;
+    std::vector<sf::Vertex> batch_;  // curve_segments * 2 vertices per curve
+    std::vector<Ends> batch_ends_;
     std::size_t batched_ = 0;
+    std::size_t built_ = 0;
 };

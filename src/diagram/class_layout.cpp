@@ -1,5 +1,7 @@
 #include "diagram/class_layout.h"
 
+#include <algorithm>
+
 sf::Vector2f anchor(float x, float y, float w, float h, std::uint8_t side)
 {
     switch (side) {
@@ -13,6 +15,51 @@ sf::Vector2f anchor(float x, float y, float w, float h, std::uint8_t side)
 sf::Vector2f anchor(const ClassRecord& r, std::uint8_t side)
 {
     return anchor(r.px, r.py, r.width, r.height, side);
+}
+
+namespace {
+
+struct TextSpan {
+    float longest = 0.f;  // in bytes, a tab counting four
+    float lines = 1.f;
+};
+
+TextSpan span_of(const std::string& s)
+{
+    TextSpan t;
+    float line = 0.f;
+    for (const char c : s) {
+        if (c == '\n') {
+            t.lines += 1.f;
+            line = 0.f;
+        } else {
+            line += c == '\t' ? 4.f : 1.f;
+            if (line > t.longest) t.longest = line;
+        }
+    }
+    return t;
+}
+
+} // namespace
+
+sf::FloatRect drawn_extent(const ClassRecord& r, const std::string& name, const std::string& attributes,
+                           const std::string& methods, unsigned name_size, unsigned text_size,
+                           float line_spacing)
+{
+    const float x = r.px, y = r.py, w = r.width, h = r.height;
+    const float ns = static_cast<float>(name_size), ts = static_cast<float>(text_size);
+    const TextSpan a = span_of(attributes), m = span_of(methods);
+    const float name_half = (static_cast<float>(name.size()) + 1.f) * ns / 2.f;
+    const float text_right = x + 10.f + (std::max(a.longest, m.longest) + 1.f) * ts;
+    const float attr_bottom = y + 25.f + (a.lines + 1.f) * std::max(line_spacing, ts);
+    const float method_bottom =
+        y + static_cast<float>(r.attr_lines) * 18.f + 50.f + (m.lines + 1.f) * std::max(line_spacing, ts);
+    // Handles and the selection frame stand out by less than 8 units.
+    const float left = std::min(x - 8.f, x + w / 2 - name_half);
+    const float top = y - 8.f;
+    const float right = std::max({x + w + 8.f, x + w / 2 + name_half, text_right});
+    const float bottom = std::max({y + h + 8.f, y + 2.f * ns, attr_bottom, method_bottom});
+    return {left, top, right - left, bottom - top};
 }
 
 float fitted_width(float width, float edited_width, float other_width)

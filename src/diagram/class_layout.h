@@ -16,6 +16,14 @@
 sf::Vector2f anchor(float x, float y, float w, float h, std::uint8_t side);
 sf::Vector2f anchor(const ClassRecord& r, std::uint8_t side);
 
+// A rectangle that holds everything drawn for a class: the box with its
+// selection frame and handles, and its texts however long their lines run.
+// Widths are bounded from above by one character size per byte (four for a
+// tab), so no glyph is ever left outside.
+sf::FloatRect drawn_extent(const ClassRecord& r, const std::string& name, const std::string& attributes,
+                           const std::string& methods, unsigned name_size, unsigned text_size,
+                           float line_spacing);
+
 // The box width after a frame of editing: wide enough for the edited text with
 // a margin, and back down to it once the edited text is the wider one of a box
 // that had grown. The class name plays no part.

@@ -1,18 +1,18 @@
 #include "diagram/node_view.h"
 
 #include <iostream>
+#include <unordered_set>
 
 std::string unique_name()
 {
     if (!class_list) return "Class";
-    auto taken = [](const std::string& key) {
-        for (ClassRecord* r = class_list; r; r = r->next)
-            if (same_key(r->PrimaryKey, key.c_str())) return true;
-        return false;
-    };
+    // One pass over the keys, then candidates in order: adding a class to a
+    // big diagram costs as much as reading its keys once.
+    std::unordered_set<std::string> taken;
+    for (ClassRecord* r = class_list; r; r = r->next) taken.insert(name_of(r->PrimaryKey));
     for (unsigned long n = 1;; ++n) {
         std::string candidate = "Class(" + std::to_string(n) + ")";
-        if (!taken(candidate)) return candidate;
+        if (!taken.count(candidate)) return candidate;
     }
 }
 

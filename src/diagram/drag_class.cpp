@@ -10,8 +10,7 @@ void drag_class(NodeView& view)
     const Point p = pointer();
     const bool pressed = mouse_flags.test(Mouse::left_pending);
 
-    view.name_text.setString(r->PrimaryKey);
-    const float kw = view.name_text.getLocalBounds().width;
+    const float kw = text_bounds(view, view.name_text, r->PrimaryKey).width;
     view.name_text.setPosition(b.x + b.w / 2 - kw / 2, b.y);
 
     if (in_header(b, p) && !over_name(b, kw, p) && !view.dragging && !view.linking && pressed) {

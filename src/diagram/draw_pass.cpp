@@ -11,12 +11,6 @@ namespace {
 
 const sf::Color ink(60, 60, 60);
 
-void set_line(sf::Vertex (&line)[2], sf::Vector2f a, sf::Vector2f b)
-{
-    line[0] = sf::Vertex(a, ink);
-    line[1] = sf::Vertex(b, ink);
-}
-
 bool released() { return !ui_flags.test(Ui::left_down); }
 
 // The curve from the dragged link's start handle to the pointer; once the
@@ -24,6 +18,7 @@ bool released() { return !ui_flags.test(Ui::left_down); }
 void draw_link_preview(NodeView& view, sf::RenderTarget& target, const ClassRecord& r)
 {
     if (!view.linking || view.pending_link.from != &r) return;
+    view.batch.flush(target);  // the curve lies over what came before it
     const char result = view.connector.draw_curve(target, anchor(r, view.pending_link.from_side),
                                                   mouse_canvas, released());
     if (result == 'a') return;
@@ -39,81 +34,147 @@ void draw_link_preview(NodeView& view, sf::RenderTarget& target, const ClassReco
     view.linking = false;
 }
 
-} // namespace
+bool edited(const NodeView& view, const ClassRecord& r)
+{
+    return (view.attr_editing && same_key(view.attr_edit_key, r.PrimaryKey)) ||
+           (view.method_editing && same_key(view.method_edit_key, r.PrimaryKey)) ||
+           (view.name_editing && same_key(view.name_edit_key, r.PrimaryKey));
+}
 
-void draw_class_under_links(NodeView& view, sf::RenderTarget& target, ClassRecord& r)
+sf::FloatRect extent_of(NodeView& view, const ClassRecord& r, const ClassPieces& p)
+{
+    const unsigned text_size = view.attr_text.getCharacterSize();
+    const float spacing = view.attr_text.getFont()
+                              ? view.batch.atlas.line_spacing(*view.attr_text.getFont(), text_size)
+                              : 0.f;
+    return drawn_extent(r, p.name, p.attributes, p.methods, view.name_text.getCharacterSize(), text_size,
+                        spacing);
+}
+
+ClassPieces& next_pieces(NodeView& view)
+{
+    if (view.pieces.size() == view.pieces_used) view.pieces.emplace_back();
+    return view.pieces[view.pieces_used++];
+}
+
+// Lays out the class's texts, places its pieces, and adds its frame and box.
+void build_box(NodeView& view, const ClassRecord& r, ClassPieces& p)
 {
     const float x = r.px, y = r.py, w = r.width, h = r.height;
     const float A = static_cast<float>(r.attr_lines);
-    const std::string name = name_of(r.UserName);
-    const std::string attributes = text_of(*r.AD);
-    const std::string methods = text_of(*r.MD);
-
-    view.name_text.setString(name);
+    DrawBatch& batch = view.batch;
+    layout_text(batch.atlas, view.name_text.getFont(), view.name_text.getCharacterSize(), p.name,
+                view.name_layout);
+    layout_text(batch.atlas, view.attr_text.getFont(), view.attr_text.getCharacterSize(), p.attributes,
+                view.attr_layout);
+    layout_text(batch.atlas, view.method_text.getFont(), view.method_text.getCharacterSize(), p.methods,
+                view.method_layout);
     view.attr_text.setFillColor(ink);
     view.method_text.setFillColor(ink);
     view.name_text.setFillColor(ink);
-
-    view.box.setPosition(x, y);
-    view.box.setSize({w, h});
-    view.box.setOutlineThickness(2);
-    view.box.setOutlineColor(sf::Color(10, 10, 10));
 
     view.handle_left.setPosition(x - 5, y + h / 2 - 5);
     view.handle_right.setPosition(x + w - 3, y + h / 2 - 5);
     view.handle_bottom.setPosition(x + w / 2 - 3, y + h - 3);
 
-    set_line(view.header_line, {x, y + 20}, {x + w, y + 20});
-    view.name_text.setPosition(x + w / 2 - view.name_text.getLocalBounds().width / 2, y);
-    view.attr_text.setString(attributes);
+    view.name_text.setPosition(x + w / 2 - view.name_layout.bounds.width / 2, y);
     view.attr_text.setPosition(x + 10, y + 25);
-    view.method_text.setString(methods);
     view.method_text.setPosition(x + 10, y + A * 18 + 50);
-    set_line(view.section_line, {x, y + A * 18 + 40}, {x + w, y + A * 18 + 40});
 
-    if (view.active && same_key(view.active_key, r.PrimaryKey)) {
+    const std::size_t start = batch.size();
+    if (p.active) {
         view.select_frame.setFillColor(sf::Color(100, 120, 100));
         view.select_frame.setOutlineColor(sf::Color(75, 75, 75));
-        view.select_frame.setSize({w + 6, h + 6});
-        view.select_frame.setPosition(x - 3, y - 3);
-        target.draw(view.select_frame);
+        batch.add_rect({x - 3, y - 3}, {w + 6, h + 6}, view.select_frame.getFillColor(),
+                       view.select_frame.getOutlineThickness(), view.select_frame.getOutlineColor());
     }
-    target.draw(view.box);
+    batch.add_rect({x, y}, {w, h}, view.box.getFillColor(), view.box.getOutlineThickness(),
+                   view.box.getOutlineColor());
+    batch.copy_since(start, p.box);
+}
 
-    if (view.attr_editing && same_key(view.attr_edit_key, r.PrimaryKey))
-        draw_attribute_edit(view, target, r, attributes);
-    if (view.method_editing && same_key(view.method_edit_key, r.PrimaryKey))
-        draw_method_edit(view, target, r, methods);
-    if (view.name_editing && same_key(view.name_edit_key, r.PrimaryKey))
-        draw_name_edit(view, target, r, name);
+// Adds the handles and texts, placed and coloured by build_box and the edit marks.
+void build_marks(NodeView& view, ClassPieces& p)
+{
+    DrawBatch& batch = view.batch;
+    const std::size_t start = batch.size();
+    const ShapeMesh& handle = p.small_handles ? view.handle_mesh_small : view.handle_mesh;
+    for (const sf::CircleShape* h : {&view.handle_left, &view.handle_right, &view.handle_bottom})
+        batch.add_mesh(handle, h->getPosition(), h->getFillColor(), h->getOutlineColor());
+    batch.add_text(view.name_layout, view.name_text.getPosition(), view.name_text.getFillColor());
+    batch.add_text(view.attr_layout, view.attr_text.getPosition(), view.attr_text.getFillColor());
+    batch.add_text(view.method_layout, view.method_text.getPosition(), view.method_text.getFillColor());
+    batch.copy_since(start, p.marks);
+}
 
-    target.draw(view.header_line, 2, sf::Lines);
-    target.draw(view.section_line, 2, sf::Lines);
+} // namespace
+
+void draw_class_under_links(NodeView& view, sf::RenderTarget& target, ClassRecord& r)
+{
+    ClassTurn& turn = view.turn;
+    ClassPieces& p = next_pieces(view);
+    turn.pieces = &p;
+    turn.edited = edited(view, r);
+    const bool active = view.active && same_key(view.active_key, r.PrimaryKey);
+    // Once a handle is a few pixels wide, fewer points draw the same circle.
+    const bool small_handles = view.batch.pixels_per_unit() < 0.5f;
+    if (turn.edited || !still_fits(p, r, active, small_handles)) {
+        take_record(p, r, active, small_handles);
+        p.extent = extent_of(view, r, p);
+    }
+    // A class out of sight costs nothing but this test, unless it is being
+    // edited: its size still follows the text.
+    turn.shown = turn.edited || view.batch.visible(p.extent);
+    turn.fresh = turn.shown && !p.built;
+    if (turn.shown) {
+        if (turn.fresh) build_box(view, r, p);
+        else view.batch.append(p.box);
+
+        if (view.attr_editing && same_key(view.attr_edit_key, r.PrimaryKey))
+            draw_attribute_edit(view, r, p.attributes);
+        if (view.method_editing && same_key(view.method_edit_key, r.PrimaryKey))
+            draw_method_edit(view, r, p.methods);
+        if (view.name_editing && same_key(view.name_edit_key, r.PrimaryKey))
+            draw_name_edit(view, r, p.name);
+
+        const float x = r.px, y = r.py, w = r.width, A = static_cast<float>(r.attr_lines);
+        view.batch.add_line({x, y + 20}, {x + w, y + 20}, ink);
+        view.batch.add_line({x, y + A * 18 + 40}, {x + w, y + A * 18 + 40}, ink);
+    }
     draw_link_preview(view, target, r);
 }
 
 void draw_all_links(NodeView& view, sf::RenderTarget& target)
 {
+    view.batch.flush(target);  // the links lie over every box
     for (const LinkRecord* l = link_list; l; l = l->next)
         view.connector.add_to_batch(anchor(*l->from, l->from_side), anchor(*l->to, l->to_side));
     view.connector.draw_batch(target);
 }
 
-void draw_class_over_links(NodeView& view, sf::RenderTarget& target)
+void draw_class_over_links(NodeView& view)
 {
-    target.draw(view.handle_left);
-    target.draw(view.handle_right);
-    target.draw(view.handle_bottom);
-    target.draw(view.name_text);
-    target.draw(view.attr_text);
-    target.draw(view.method_text);
+    ClassTurn& turn = view.turn;
+    if (!turn.shown) return;
+    ClassPieces& p = *turn.pieces;
+    if (!turn.fresh) {
+        view.batch.append(p.marks);
+        return;
+    }
+    build_marks(view, p);
+    // An edited class is built again every frame: its colours, size and caret change.
+    p.built = !turn.edited;
 }
 
 void draw_classes_pass(NodeView& view, sf::RenderTarget& target)
 {
+    view.batch.begin(target);
+    view.pieces_used = 0;
     for (ClassRecord* r = class_list; r; r = r->next) {
         draw_class_under_links(view, target, *r);
         if (!r->next) draw_all_links(view, target);
-        draw_class_over_links(view, target);
+        draw_class_over_links(view);
     }
+    view.batch.flush(target);
+    view.pieces.resize(view.pieces_used);  // deleted classes leave nothing behind
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The drawing pass: every class of class_list in list order (later ones over
 // earlier ones), the link being dragged, and every link of link_list. Layout is
-// recomputed from the records each frame.
+// recomputed from the records each frame; classes out of the view are skipped.
 
 #include "diagram/node_view.h"
 
@@ -16,6 +16,8 @@ void draw_classes_pass(NodeView& view, sf::RenderTarget& target);
 // between: the links lie over every box and under the handles and texts of the
 // last class only. They are drawn once, in the last class's turn: whatever an
 // earlier turn would draw of them is covered by later boxes or drawn again there.
+// The classes' pieces gather in view.batch, which goes to the target whenever
+// something drawn apart (a curve) must lie over them, and at the end of the pass.
 void draw_class_under_links(NodeView& view, sf::RenderTarget& target, ClassRecord& r);
 void draw_all_links(NodeView& view, sf::RenderTarget& target);
-void draw_class_over_links(NodeView& view, sf::RenderTarget& target);
+void draw_class_over_links(NodeView& view);

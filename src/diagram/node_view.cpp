@@ -33,6 +33,14 @@ void init_staging_record(ClassRecord& r)
     r.method_lines = 1;
 }
 
+ShapeMesh circle_mesh(const sf::CircleShape& shape, std::size_t points)
+{
+    sf::CircleShape c(shape.getRadius(), points);
+    std::vector<sf::Vector2f> outline(points);
+    for (std::size_t i = 0; i < points; ++i) outline[i] = c.getPoint(i);
+    return shape_mesh(std::move(outline), shape.getOutlineThickness());
+}
+
 ClassRecord* new_scratch_record()
 {
     ClassRecord* r = new_class_record();
@@ -57,9 +65,18 @@ NodeView::NodeView()
     setup_handle(handle_right);
     setup_handle(handle_bottom);
     edit_field.setFillColor(sf::Color(64, 64, 64));
+    box.setOutlineThickness(2);
+    box.setOutlineColor(sf::Color(10, 10, 10));
+    handle_mesh = circle_mesh(handle_left, handle_left.getPointCount());
+    handle_mesh_small = circle_mesh(handle_left, 8);
     init_staging_record(CM);
     load_link.from = new_scratch_record();
     load_link.to = new_scratch_record();
+}
+
+sf::FloatRect text_bounds(NodeView& view, const sf::Text& text, const std::string& s)
+{
+    return text_bounds(view.batch.atlas, text.getFont(), text.getCharacterSize(), s);
 }
 
 NodeView::~NodeView()

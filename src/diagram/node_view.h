@@ -1,8 +1,12 @@
 #pragma once
 // The one object that draws and edits every class: its shapes, texts and
-// editing state are applied to each record of class_list in turn.
+// editing state are applied to each record of class_list in turn. The shapes
+// and texts hold the style (fonts, sizes, colours, outlines) and where the
+// current class's pieces go; the batch turns them into triangles.
 
 #include "connector/connector.h"
+#include "diagram/class_pieces.h"
+#include "diagram/draw_batch.h"
 #include "diagram/records.h"
 
 #include <SFML/Graphics/CircleShape.hpp>
@@ -58,7 +62,18 @@ struct NodeView {
     ClassRecord* cursor = nullptr;
     PendingLink pending_link;
     LinkRecord load_link{};
+
+    DrawBatch batch;
+    ShapeMesh handle_mesh;        // a handle as its shape is drawn
+    ShapeMesh handle_mesh_small;  // the same with fewer points, once a handle is a few pixels wide
+    TextLayout name_layout, attr_layout, method_layout;
+    std::vector<ClassPieces> pieces;  // one per class, in list order
+    std::size_t pieces_used = 0;      // classes drawn so far this frame
+    ClassTurn turn;
 };
+
+// The bounds of `s` in the font and size of `text`, as `text` would measure it.
+sf::FloatRect text_bounds(NodeView& view, const sf::Text& text, const std::string& s);
 
 // Creates a class record and appends it to class_list. With from_CM false the
 // record is a new class keyed `name` at (x, y); with from_CM true it is a copy

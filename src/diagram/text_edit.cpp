@@ -81,8 +81,7 @@ void edit_name(NodeView& view)
 {
     ClassRecord& r = *view.cursor;
     const BoxRect b = box_of(r);
-    view.name_text.setString(r.PrimaryKey);
-    const sf::FloatRect k = view.name_text.getLocalBounds();
+    const sf::FloatRect k = text_bounds(view, view.name_text, r.PrimaryKey);
     view.name_text.setPosition(b.x + b.w / 2 - k.width / 2, b.y);
     run_editor(view,
                {in_name_zone(b, k.width, k.height, pointer()), "ative NameEdite",

@@ -99,3 +99,34 @@ TEST(Connector, OneBatchDrawsTheSamePixelsAsEachCurveOnItsOwn)
         for (unsigned x = 0; x < 200; ++x) white += single.getPixel(x, y) == sf::Color::White;
     EXPECT_GT(white, 1000u);
 }
+
+TEST(Connector, ABatchBuildsAgainOnlyTheCurvesWhoseEndsMoved)
+{
+    keep_display_open();
+    sf::RenderTexture rt;
+    ASSERT_TRUE(rt.create(200, 200));
+    const auto frame = [&rt](Connector& c, const std::vector<Curve>& frame_curves) {
+        rt.clear(sf::Color(63, 63, 63));
+        for (const Curve& k : frame_curves) c.add_to_batch(k.from, k.to);
+        c.draw_batch(rt);
+        rt.display();
+        return rt.getTexture().copyToImage();
+    };
+    std::vector<Curve> now(std::begin(curves), std::end(curves));
+    Connector kept;
+    frame(kept, now);
+    EXPECT_EQ(kept.curves_built(), now.size());
+
+    // One end moves, then the last curve goes: the frames look as if built afresh.
+    now[2].to = {120, 60};
+    sf::Image image = frame(kept, now);
+    EXPECT_EQ(kept.curves_built(), now.size() + 1);
+    Connector fresh;
+    EXPECT_TRUE(same_pixels(image, frame(fresh, now)));
+
+    now.pop_back();
+    image = frame(kept, now);
+    EXPECT_EQ(kept.curves_built(), now.size() + 2);
+    Connector fresh_again;
+    EXPECT_TRUE(same_pixels(image, frame(fresh_again, now)));
+}

@@ -7,6 +7,7 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 using testing::internal::CaptureStdout;
@@ -16,13 +17,13 @@ namespace {
 
 const sf::Color canvas(63, 63, 63);
 
+// The window draws without multisampling, and so do these targets.
 template <class Pass>
-sf::Image render(NodeView& view, Pass pass, unsigned antialiasing = 0)
+sf::Image render(NodeView& view, Pass pass, const sf::View* canvas_view = nullptr)
 {
     sf::RenderTexture rt;
-    sf::ContextSettings settings;
-    settings.antialiasingLevel = antialiasing;
-    EXPECT_TRUE(rt.create(600, 400, settings));
+    EXPECT_TRUE(rt.create(600, 400));
+    if (canvas_view) rt.setView(*canvas_view);
     rt.clear(canvas);
     view.caret_clock.restart();
     CaptureStdout();
@@ -34,10 +35,13 @@ sf::Image render(NodeView& view, Pass pass, unsigned antialiasing = 0)
 
 sf::Image render(NodeView& view) { return render(view, draw_classes_pass); }
 
-bool same_pixels(const sf::Image& a, const sf::Image& b)
+int largest_difference(const sf::Image& a, const sf::Image& b)
 {
+    EXPECT_EQ(a.getSize(), b.getSize());
+    int largest = 0;
     const std::size_t n = a.getSize().x * a.getSize().y * 4;
-    return a.getSize() == b.getSize() && std::equal(a.getPixelsPtr(), a.getPixelsPtr() + n, b.getPixelsPtr());
+    for (std::size_t i = 0; i < n; ++i) largest = std::max(largest, std::abs(a.getPixelsPtr()[i] - b.getPixelsPtr()[i]));
+    return largest;
 }
 
 unsigned count(const sf::Image& img, sf::Color c)
@@ -113,14 +117,14 @@ TEST_F(DiagramTest, EditingSetsTheHeightAndFitsTheWidth)
     store_text(*r->AD, "a_rather_long_attribute_name:std::string\n\ry:int");
     r->attr_lines = count_lines(*r->AD);
     render(*view);
-    const float grown = view->attr_text.getGlobalBounds().width + 61;
+    const float grown = view->attr_layout.bounds.width + 61;
     EXPECT_GT(grown, 250.f);
     EXPECT_EQ(r->width, grown);
     EXPECT_EQ(r->height, (2 + 1) * 18 + 61.f);
 
     store_text(*r->AD, "x:int");
     render(*view);
-    EXPECT_EQ(r->width, view->attr_text.getGlobalBounds().width + 61);
+    EXPECT_EQ(r->width, view->attr_layout.bounds.width + 61);
     EXPECT_LT(r->width, 250.f);
 
     // Editing the methods measures them against the attributes, and says how tall they are.
@@ -129,8 +133,8 @@ TEST_F(DiagramTest, EditingSetsTheHeightAndFitsTheWidth)
     store_name(view->method_edit_key, "Class");
     store_text(*r->MD, "area():float");
     const std::string out = pass_output(*view);
-    EXPECT_EQ(r->width, view->method_text.getGlobalBounds().width + 61);
-    EXPECT_EQ(out, "textRect.height:" + testing::PrintToString(view->method_text.getLocalBounds().height) + "\n");
+    EXPECT_EQ(r->width, view->method_layout.bounds.width + 61);
+    EXPECT_EQ(out, "textRect.height:" + testing::PrintToString(view->method_layout.bounds.height) + "\n");
 }
 
 TEST_F(DiagramTest, CaretAfterALineBreakSitsAtTheLineStart)
@@ -139,7 +143,7 @@ TEST_F(DiagramTest, CaretAfterALineBreakSitsAtTheLineStart)
     view->attr_editing = true;
     store_name(view->attr_edit_key, "Class");
     const sf::Image img = render(*view);
-    const sf::FloatRect b = view->attr_text.getLocalBounds();
+    const sf::FloatRect b = view->attr_layout.bounds;
     ASSERT_GT(b.height, 24.f);
     const sf::Vector2f caret = view->caret.getPosition();
     EXPECT_EQ(caret, sf::Vector2f(110, 75 + b.height - 15));
@@ -148,7 +152,7 @@ TEST_F(DiagramTest, CaretAfterALineBreakSitsAtTheLineStart)
     // Without a break the caret follows the text on its line.
     store_text(*class_list->AD, "id:int");
     render(*view);
-    EXPECT_EQ(view->caret.getPosition(), sf::Vector2f(110 + view->attr_text.getLocalBounds().width, 75));
+    EXPECT_EQ(view->caret.getPosition(), sf::Vector2f(110 + view->attr_layout.bounds.width, 75));
 }
 
 TEST_F(DiagramTest, NameEditEndsWhenEnterClearedTheFlag)
@@ -218,7 +222,7 @@ TEST_F(DiagramTest, LinksAreDrawnOverEveryBox)
     EXPECT_LT(with + 2, without);
 }
 
-TEST_F(DiagramTest, DrawingTheLinksOnceGivesTheSameImage)
+TEST_F(DiagramTest, BatchedPassGivesThePixelsOfThePassDrawnPieceByPiece)
 {
     std::mt19937 rng(11);
     std::uniform_real_distribution<float> px(-60, 480), py(-40, 330);
@@ -246,13 +250,64 @@ TEST_F(DiagramTest, DrawingTheLinksOnceGivesTheSameImage)
         // The first frame of an edit writes the box's size back; both passes
         // then start from the same records.
         render(*view);
-        for (unsigned aa : {0u, 4u}) {
-            const sf::Image literal = render(*view, draw_classes_pass_per_record, aa);
-            const sf::Image once = render(*view, draw_classes_pass, aa);
-            EXPECT_TRUE(same_pixels(literal, once)) << s.classes << " classes, antialiasing " << aa;
-
+        // At the window's own scale, zoomed in, and zoomed out, panned by fractions.
+        const sf::View zoomed_in(sf::FloatRect(37.3f, 21.9f, 600 / 1.7f, 400 / 1.7f));
+        const sf::View zoomed_out(sf::FloatRect(-101.6f, -58.2f, 600 / 0.6f, 400 / 0.6f));
+        for (const sf::View* v : {static_cast<const sf::View*>(nullptr), &zoomed_in, &zoomed_out}) {
+            const sf::Image literal = render(*view, draw_classes_pass_per_record, v);
+            const sf::Image once = render(*view, draw_classes_pass, v);
+            // Scaled glyphs are sampled between texels, from an atlas of another
+            // size than the font's page: a level of rounding apart at most.
+            EXPECT_LE(largest_difference(literal, once), v ? 1 : 0)
+                << s.classes << " classes, view " << (v ? v->getSize().x : 600);
             EXPECT_GT(count(once, sf::Color::White), 10000u);
         }
+        // Zoomed out until a handle is a few pixels wide, handles take fewer
+        // points: a pixel or two along their rims may change.
+        const sf::View far(sf::FloatRect(-400.f, -300.f, 600 / 0.4f, 400 / 0.4f));
+        const sf::Image literal = render(*view, draw_classes_pass_per_record, &far);
+        const sf::Image once = render(*view, draw_classes_pass, &far);
+        unsigned changed = 0;
+        for (unsigned y = 0; y < 400; ++y)
+            for (unsigned x = 0; x < 600; ++x) changed += literal.getPixel(x, y) != once.getPixel(x, y);
+        EXPECT_LE(changed, 2u * 3u * static_cast<unsigned>(s.classes));  // two pixels a handle
         EXPECT_EQ(view->linking, s.drag);
     }
+}
+
+TEST_F(DiagramTest, PiecesKeptFromEarlierFramesFollowEveryChange)
+{
+    ClassRecord* a = add_class("Class", 40, 40, "x:int", "f():void");
+    ClassRecord* b = add_class("Class(1)", 300, 200, "y:float");
+    add_class("Class(2)", 120, 250);
+    add_link(a, 'R', b, 'L');
+    render(*view);
+
+    const auto same_as_fresh = [&](const sf::View* v) {
+        const sf::Image kept = render(*view, draw_classes_pass, v);
+        NodeView fresh;
+        fresh.active = view->active;
+        store_name(fresh.active_key, name_of(view->active_key));
+        return largest_difference(kept, render(fresh, draw_classes_pass, v)) == 0;
+    };
+    // Every change a frame can bring: moved, renamed, retyped, resized,
+    // selected, a class gone; then a view zoomed out until handles are small.
+    const std::function<void()> changes[] = {
+        [&] { a->px += 17.5f; },
+        [&] { store_name(b->UserName, "Renamed"); },
+        [&] { store_text(*a->AD, "x:int\n\rz:double"); a->attr_lines = 2; a->height = 115; },
+        [&] { b->width = 320; },
+        [&] { view->active = true; store_name(view->active_key, "Class(1)"); },
+        [&] {  // the last class, which no link touches
+            free_class_record(class_list->next->next);
+            class_list->next->next = nullptr;
+        },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        EXPECT_TRUE(same_as_fresh(nullptr)) << "change " << i;
+    }
+    const sf::View far(sf::FloatRect(-300.f, -200.f, 600 / 0.4f, 400 / 0.4f));
+    EXPECT_TRUE(same_as_fresh(&far));
+    EXPECT_TRUE(same_as_fresh(nullptr));
 }

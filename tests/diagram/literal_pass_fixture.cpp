@@ -2,16 +2,189 @@
 
 #include "app/shared_state.h"
 #include "diagram/class_layout.h"
-#include "diagram/draw_pass.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+
+namespace {
+
+// Every piece of every class drawn by itself with the library's shapes, lines
+// and texts, the way the pass was first written.
+const sf::Color ink(60, 60, 60);
+
+const sf::Color highlight(240, 215, 156);
+
+float sections_height(const ClassRecord& r)
+{
+    return static_cast<float>((r.attr_lines + r.method_lines) * 18 + 61);
+}
+
+
+void literal_caret(NodeView& view, sf::RenderTarget& target, const sf::Text& text, const std::string& s)
+{
+    std::optional<sf::FloatRect> tail;
+    if (const std::optional<std::size_t> k = last_break(s)) {
+        sf::Text rest;
+        if (text.getFont()) rest.setFont(*text.getFont());
+        rest.setCharacterSize(text.getCharacterSize());
+        rest.setString(s.substr(*k + 1));
+        tail = rest.getLocalBounds();
+    }
+    view.caret.setPosition(caret_point(text.getLocalBounds(), text.getPosition(), tail));
+    const CaretBlink blink = caret_blink(view.caret_clock.getElapsedTime().asMilliseconds());
+    if (blink.restart) view.caret_clock.restart();
+    if (blink.visible) target.draw(view.caret);
+}
+
+void literal_attribute_edit(NodeView& view, sf::RenderTarget& target, ClassRecord& r,
+                         const std::string& attributes)
+{
+    const float x = r.px, y = r.py, w = r.width;
+    view.attr_text.setFillColor(highlight);
+    view.edit_field.setPosition(x + 5, y + 22);
+    view.edit_field.setSize({w - 20, static_cast<float>(r.attr_lines * 18 + 10)});
+    r.height = sections_height(r);
+    target.draw(view.edit_field);
+    r.width = fitted_width(r.width, view.attr_text.getGlobalBounds().width,
+                           view.method_text.getGlobalBounds().width);
+    literal_caret(view, target, view.attr_text, attributes);
+}
+
+void literal_method_edit(NodeView& view, sf::RenderTarget& target, ClassRecord& r,
+                      const std::string& methods)
+{
+    const float x = r.px, y = r.py, w = r.width;
+    view.method_text.setFillColor(highlight);
+    view.edit_field.setPosition(x + 5, y + r.attr_lines * 18.f + 45);
+    view.edit_field.setSize({w - 20, static_cast<float>(r.method_lines * 18 + 10)});
+    r.height = sections_height(r);
+    target.draw(view.edit_field);
+    r.width = fitted_width(r.width, view.method_text.getGlobalBounds().width,
+                           view.attr_text.getGlobalBounds().width);
+    std::cout << "textRect.height:" << view.method_text.getLocalBounds().height << '\n';
+    literal_caret(view, target, view.method_text, methods);
+}
+
+void literal_name_edit(NodeView& view, sf::RenderTarget& target, const ClassRecord& r,
+                    const std::string& name)
+{
+    if (!mode_flags.test(Mode::skip_enter)) {
+        std::cout << "zero\n";
+        view.name_editing = false;
+    }
+    std::cout << " draw name uesr\n";
+    view.name_text.setFillColor(highlight);
+    const float n = view.name_text.getLocalBounds().width;
+    view.edit_field.setSize({2 * n + 3, static_cast<float>(r.method_lines * 7 + 10)});
+    view.edit_field.setPosition(r.px + r.width / 2 - n, r.py + 1);
+    target.draw(view.edit_field);
+    std::cout << "textRect.height:" << view.name_text.getLocalBounds().height << '\n';
+    literal_caret(view, target, view.name_text, name);
+}
+
+
+void set_line(sf::Vertex (&line)[2], sf::Vector2f a, sf::Vector2f b)
+{
+    line[0] = sf::Vertex(a, ink);
+    line[1] = sf::Vertex(b, ink);
+}
+
+bool released() { return !ui_flags.test(Ui::left_down); }
+
+// The curve from the dragged link's start handle to the pointer; once the
+// button is up the drag ends, with a new link when a target handle was found.
+void literal_link_preview(NodeView& view, sf::RenderTarget& target, const ClassRecord& r)
+{
+    if (!view.linking || view.pending_link.from != &r) return;
+    const char result = view.connector.draw_curve(target, anchor(r, view.pending_link.from_side),
+                                                  mouse_canvas, released());
+    if (result == 'a') return;
+    std::cout << "type_data_line:" << result << '\n';
+    if (view.link_target_set) {
+        auto* link = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
+        link->from = view.pending_link.from;
+        link->from_side = view.pending_link.from_side;
+        link->to = view.pending_link.to;
+        link->to_side = view.pending_link.to_side;
+        append_link(link);
+    }
+    view.linking = false;
+}
+
+
+void literal_under_links(NodeView& view, sf::RenderTarget& target, ClassRecord& r)
+{
+    const float x = r.px, y = r.py, w = r.width, h = r.height;
+    const float A = static_cast<float>(r.attr_lines);
+    const std::string name = name_of(r.UserName);
+    const std::string attributes = text_of(*r.AD);
+    const std::string methods = text_of(*r.MD);
+
+    view.name_text.setString(name);
+    view.attr_text.setFillColor(ink);
+    view.method_text.setFillColor(ink);
+    view.name_text.setFillColor(ink);
+
+    view.box.setPosition(x, y);
+    view.box.setSize({w, h});
+    view.box.setOutlineThickness(2);
+    view.box.setOutlineColor(sf::Color(10, 10, 10));
+
+    view.handle_left.setPosition(x - 5, y + h / 2 - 5);
+    view.handle_right.setPosition(x + w - 3, y + h / 2 - 5);
+    view.handle_bottom.setPosition(x + w / 2 - 3, y + h - 3);
+
+    set_line(view.header_line, {x, y + 20}, {x + w, y + 20});
+    view.name_text.setPosition(x + w / 2 - view.name_text.getLocalBounds().width / 2, y);
+    view.attr_text.setString(attributes);
+    view.attr_text.setPosition(x + 10, y + 25);
+    view.method_text.setString(methods);
+    view.method_text.setPosition(x + 10, y + A * 18 + 50);
+    set_line(view.section_line, {x, y + A * 18 + 40}, {x + w, y + A * 18 + 40});
+
+    if (view.active && same_key(view.active_key, r.PrimaryKey)) {
+        view.select_frame.setFillColor(sf::Color(100, 120, 100));
+        view.select_frame.setOutlineColor(sf::Color(75, 75, 75));
+        view.select_frame.setSize({w + 6, h + 6});
+        view.select_frame.setPosition(x - 3, y - 3);
+        target.draw(view.select_frame);
+    }
+    target.draw(view.box);
+
+    if (view.attr_editing && same_key(view.attr_edit_key, r.PrimaryKey))
+        literal_attribute_edit(view, target, r, attributes);
+    if (view.method_editing && same_key(view.method_edit_key, r.PrimaryKey))
+        literal_method_edit(view, target, r, methods);
+    if (view.name_editing && same_key(view.name_edit_key, r.PrimaryKey))
+        literal_name_edit(view, target, r, name);
+
+    target.draw(view.header_line, 2, sf::Lines);
+    target.draw(view.section_line, 2, sf::Lines);
+    literal_link_preview(view, target, r);
+}
+
+void literal_over_links(NodeView& view, sf::RenderTarget& target)
+{
+    target.draw(view.handle_left);
+    target.draw(view.handle_right);
+    target.draw(view.handle_bottom);
+    target.draw(view.name_text);
+    target.draw(view.attr_text);
+    target.draw(view.method_text);
+}
+
+
+} // namespace
 
 void draw_classes_pass_per_record(NodeView& view, sf::RenderTarget& target)
 {
     const bool released = !ui_flags.test(Ui::left_down);
     for (ClassRecord* r = class_list; r; r = r->next) {
-        draw_class_under_links(view, target, *r);
+        literal_under_links(view, target, *r);
         for (const LinkRecord* l = link_list; l; l = l->next)
             view.connector.draw_curve(target, anchor(*l->from, l->from_side), anchor(*l->to, l->to_side),
                                       released);
-        draw_class_over_links(view, target);
+        literal_over_links(view, target);
     }
 }

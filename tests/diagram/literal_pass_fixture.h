@@ -1,7 +1,8 @@
 #pragma once
-// The drawing pass with every link drawn again in each class's turn, curve by
-// curve, as the pass was first described. The real pass must give the same
-// pixels; the benchmark measures what drawing the links once saves.
+// The drawing pass as it was first described: every piece of every class drawn
+// by itself with the library's shapes, lines and texts, and every link drawn
+// again in each class's turn, curve by curve. The real pass must give the same
+// pixels; the benchmark measures what batching and drawing the links once save.
 
 #include "diagram/node_view.h"
 

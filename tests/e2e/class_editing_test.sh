@@ -96,13 +96,23 @@ canvas_shot "$WORK/empty.png"
 
 # --- two classes, clear of each other (a new class lands at random; one that
 # touches the first is deleted and added again)
-click_add
-canvas_shot "$WORK/one.png"
-mapfile -t found < <(boxes "$WORK/one.png")
-[ ${#found[@]} = 1 ] || fail "one class added, boxes: ${found[*]}"
-first=${found[0]}
-read -r x1 y1 w1 h1 <<<"$first"
-[ "$w1 $h1" = "250 95" ] || fail "new box is ${w1}x${h1}"
+# The first box grows as its texts are typed: one that lands too near the
+# bottom to stay in sight is deleted and added again.
+for attempt in 1 2 3 4 5 6 7 8; do
+    click_add
+    canvas_shot "$WORK/one.png"
+    mapfile -t found < <(boxes "$WORK/one.png")
+    [ ${#found[@]} = 1 ] || fail "one class added, boxes: ${found[*]}"
+    first=${found[0]}
+    read -r x1 y1 w1 h1 <<<"$first"
+    [ "$w1 $h1" = "250 95" ] || fail "new box is ${w1}x${h1}"
+    [ $((y1 + 200)) -lt 820 ] && break
+    [ $attempt = 8 ] && fail "the first class never landed clear of the bottom"
+    sclick $((x1 + w1 / 2)) $((y1 + h1 - 10))
+    deleted=$(count_trace "how many delete:0")
+    hold_delete
+    [ "$(count_trace "how many delete:0")" -gt "$deleted" ] || fail "the low class was not deleted"
+done
 pass "first class at $x1,$y1"
 
 second=""

@@ -1,0 +1,97 @@
+#include "diagram/draw_batch.h"
+
+#include <cmath>
+
+void DrawBatch::begin(const sf::RenderTarget& target)
+{
+    const sf::View& view = target.getView();
+    const sf::Vector2f size = view.getSize();
+    view_rect_ = sf::FloatRect(view.getCenter() - size / 2.f, size);
+    const sf::FloatRect port = view.getViewport();
+    scale_ = {port.width * static_cast<float>(target.getSize().x) / size.x,
+              port.height * static_cast<float>(target.getSize().y) / size.y};
+}
+
+void DrawBatch::add_fan(const sf::Vector2f* points, std::size_t n, sf::Vector2f centre, sf::Vector2f at,
+                        sf::Color c)
+{
+    const sf::Vector2f middle = centre + at;
+    for (std::size_t i = 0; i < n; ++i) {
+        add(middle, c);
+        add(points[i] + at, c);
+        add(points[i + 1 == n ? 0 : i + 1] + at, c);
+    }
+}
+
+void DrawBatch::add_strip(const sf::Vector2f* strip, std::size_t n, sf::Vector2f at, sf::Color c)
+{
+    for (std::size_t k = 0; k + 2 < n; ++k) {
+        add(strip[k] + at, c);
+        add(strip[k + 1] + at, c);
+        add(strip[k + 2] + at, c);
+    }
+}
+
+void DrawBatch::add_mesh(const ShapeMesh& mesh, sf::Vector2f at, sf::Color fill, sf::Color outline)
+{
+    add_fan(mesh.points.data(), mesh.points.size(), mesh.centre, at, fill);
+    add_strip(mesh.strip.data(), mesh.strip.size(), at, outline);
+}
+
+void DrawBatch::add_rect(sf::Vector2f at, sf::Vector2f size, sf::Color fill, float thickness, sf::Color outline)
+{
+    const sf::Vector2f points[4] = {{0, 0}, {size.x, 0}, {size.x, size.y}, {0, size.y}};
+    const sf::Vector2f centre = fan_centre(points, 4);
+    add_fan(points, 4, centre, at, fill);
+    if (thickness == 0.f) return;
+    sf::Vector2f strip[10];
+    outline_strip(points, 4, centre, thickness, strip);
+    add_strip(strip, 10, at, outline);
+}
+
+void DrawBatch::add_line(sf::Vector2f from, sf::Vector2f to, sf::Color color)
+{
+    // In pixels, a line primitive lights the row its y falls in, from where it
+    // leaves the first pixel's diamond to where it leaves the last one's: the
+    // ends move right by how far the line runs off the row's centre, less half a pixel.
+    const sf::Vector2f origin(view_rect_.left, view_rect_.top);
+    const float y = (from.y - origin.y) * scale_.y;
+    const float row = std::floor(y) + 0.5f;
+    const float shift = std::fabs(y - row) - 0.5f;
+    const float x0 = (from.x - origin.x) * scale_.x + shift, x1 = (to.x - origin.x) * scale_.x + shift;
+    const auto canvas = [&](float px, float py) {
+        return sf::Vector2f(origin.x + px / scale_.x, origin.y + py / scale_.y);
+    };
+    const sf::Vector2f a = canvas(x0, row - 0.5f), b = canvas(x1, row - 0.5f);
+    const sf::Vector2f c = canvas(x0, row + 0.5f), d = canvas(x1, row + 0.5f);
+    add(a, color);
+    add(b, color);
+    add(c, color);
+    add(c, color);
+    add(b, color);
+    add(d, color);
+}
+
+void DrawBatch::add_text(const TextLayout& text, sf::Vector2f at, sf::Color color)
+{
+    for (const sf::Vertex& v : text.quads) vertices_.emplace_back(v.position + at, color, v.texCoords);
+}
+
+void DrawBatch::append(const std::vector<sf::Vertex>& vertices)
+{
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+}
+
+void DrawBatch::copy_since(std::size_t start, std::vector<sf::Vertex>& out) const
+{
+    out.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(start), vertices_.end());
+}
+
+void DrawBatch::flush(sf::RenderTarget& target)
+{
+    if (vertices_.empty()) return;
+    sf::RenderStates states;
+    states.texture = &atlas.texture();
+    target.draw(vertices_.data(), vertices_.size(), sf::Triangles, states);
+    vertices_.clear();
+}

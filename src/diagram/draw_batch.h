@@ -1,0 +1,50 @@
+#pragma once
+// The canvas's drawing in one vertex array: shapes, lines and texts are turned
+// into triangles in the order they are added, all textured from one glyph
+// atlas, and reach the graphics card in one draw call at each flush. Pixels are
+// the same as drawing the library's shapes, lines and texts one by one.
+
+#include "diagram/glyph_atlas.h"
+#include "diagram/shape_mesh.h"
+#include "diagram/text_layout.h"
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Vertex.hpp>
+
+#include <vector>
+
+class DrawBatch {
+public:
+    GlyphAtlas atlas;
+
+    // Takes the target's view for the frame: what part of the canvas shows,
+    // and how many pixels a canvas unit covers.
+    void begin(const sf::RenderTarget& target);
+    bool visible(const sf::FloatRect& canvas_rect) const { return view_rect_.intersects(canvas_rect); }
+    float pixels_per_unit() const { return scale_.x; }
+
+    void add_mesh(const ShapeMesh& mesh, sf::Vector2f at, sf::Color fill, sf::Color outline);
+    void add_rect(sf::Vector2f at, sf::Vector2f size, sf::Color fill, float thickness = 0.f,
+                  sf::Color outline = sf::Color::White);
+    // A one-pixel horizontal line, covering the pixels a line primitive covers.
+    void add_line(sf::Vector2f from, sf::Vector2f to, sf::Color color);
+    void add_text(const TextLayout& text, sf::Vector2f at, sf::Color color);
+
+    // Vertices drawn from elsewhere (pieces kept from an earlier frame), and a
+    // copy of what was added since `start`.
+    void append(const std::vector<sf::Vertex>& vertices);
+    void copy_since(std::size_t start, std::vector<sf::Vertex>& out) const;
+
+    std::size_t size() const { return vertices_.size(); }
+    void flush(sf::RenderTarget& target);
+
+private:
+    void add_fan(const sf::Vector2f* points, std::size_t n, sf::Vector2f centre, sf::Vector2f at, sf::Color c);
+    void add_strip(const sf::Vector2f* strip, std::size_t n, sf::Vector2f at, sf::Color c);
+    void add(sf::Vector2f p, sf::Color c) { vertices_.emplace_back(p, c, atlas.white()); }
+
+    std::vector<sf::Vertex> vertices_;
+    sf::FloatRect view_rect_;
+    sf::Vector2f scale_{1.f, 1.f};
+};

@@ -1,0 +1,63 @@
+#pragma once
+// One texture for everything the canvas draws: a white block for plain
+// shapes and a copy of every glyph the texts have used, in every font and size.
+// With one texture, every box, handle and text of the diagram goes into a single
+// vertex array and reaches the graphics card in one draw call, in drawing order.
+//
+// Glyphs come from the fonts' own pages, copied with the transparent border the
+// library samples around them, so text drawn from the atlas has the pixels of
+// text drawn by the library itself.
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct AtlasGlyph {
+    float advance = 0.f;
+    sf::FloatRect bounds;        // relative to the pen on the baseline
+    sf::FloatRect texture_rect;  // in the atlas, in pixels
+};
+
+class GlyphAtlas {
+public:
+    GlyphAtlas();
+    ~GlyphAtlas();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+    const AtlasGlyph& glyph(const sf::Font& font, unsigned size, std::uint32_t code);
+    float kerning(const sf::Font& font, unsigned size, std::uint32_t first, std::uint32_t second);
+    float line_spacing(const sf::Font& font, unsigned size);
+
+    // A texture coordinate inside the white block.
+    sf::Vector2f white() const { return {2.f, 2.f}; }
+
+    // The atlas, with every glyph handed out so far copied in.
+    const sf::Texture& texture();
+
+private:
+    struct Face;
+    Face& face(const sf::Font& font, unsigned size);
+    AtlasGlyph add(Face& f, std::uint32_t code);
+    sf::Vector2u place(unsigned w, unsigned h);
+
+    struct Copy {
+        const sf::Font* font;
+        unsigned size;
+        sf::IntRect from;
+        sf::Vector2u to;
+    };
+
+    std::vector<std::unique_ptr<Face>> faces_;
+    std::vector<Copy> pending_;
+    sf::Image image_;
+    sf::Texture texture_;
+    bool texture_stale_ = true;
+    unsigned shelf_x_ = 0, shelf_y_ = 0, shelf_h_ = 0;
+};

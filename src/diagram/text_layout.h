@@ -1,0 +1,24 @@
+#pragma once
+// A text laid out as the graphics library lays out its texts: glyph quads on
+// baselines one line spacing apart, the first at the character size, CR
+// skipped, spaces and tabs advancing the pen, and the same bounds. The quads
+// take their pixels from the glyph atlas and sit at the text's own origin.
+
+#include "diagram/glyph_atlas.h"
+
+#include <SFML/Graphics/Vertex.hpp>
+
+#include <string>
+#include <vector>
+
+struct TextLayout {
+    std::vector<sf::Vertex> quads;  // two triangles per glyph
+    sf::FloatRect bounds;
+};
+
+// Lays out UTF-8 text; with no font the layout is empty.
+void layout_text(GlyphAtlas& atlas, const sf::Font* font, unsigned size, const std::string& utf8,
+                 TextLayout& out);
+
+// The bounds alone, as layout_text gives them.
+sf::FloatRect text_bounds(GlyphAtlas& atlas, const sf::Font* font, unsigned size, const std::string& utf8);
