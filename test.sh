@@ -9,15 +9,14 @@ cd "$(dirname "$0")"
 scripts/setup.sh test
 jobs=$(nproc)
 
-# with_display COMMAND...: runs it on the X display that is set, or on a private Xvfb.
-with_display() {
+run_ctest() {
+    local dir=$1
     if [ -n "${DISPLAY:-}" ]; then
-        "$@"
+        ctest --test-dir "$dir" --output-on-failure
     else
-        xvfb-run -a -s "-screen 0 2560x2048x24" "$@"
+        xvfb-run -a -s "-screen 0 2560x2048x24" ctest --test-dir "$dir" --output-on-failure
     fi
 }
-run_ctest() { with_display ctest --test-dir "$1" --output-on-failure; }
 
 echo "== Windows sources (syntax)"
 scripts/check-windows-syntax.sh
@@ -35,12 +34,10 @@ cmake --build build-asan -j"$jobs"
 
 echo "== stress test under ThreadSanitizer"
 # Only the stress test: it opens no window, so the uninstrumented X11 and Mesa
-# libraries stay mostly out of the picture. Its class editor still makes the
-# glyph atlas's texture, which needs an X display. A report ends it with a
-# failing status.
+# libraries stay out of the picture. A report ends it with a failing status.
 cmake -S . -B build-tsan -DQH_TSAN=ON >/dev/null
 cmake --build build-tsan -j"$jobs" --target test_stress
-(cd build-tsan && export TSAN_OPTIONS="halt_on_error=1" && with_display tests/test_stress)
+(cd build-tsan && TSAN_OPTIONS="halt_on_error=1" tests/test_stress)
 
 echo "== tests under sanitizers"
 run_ctest build-asan
