@@ -135,14 +135,15 @@ const sf::Texture& GlyphAtlas::texture()
         pending_.clear();
         texture_stale_ = true;
     }
+    if (!texture_) texture_ = std::make_unique<sf::Texture>();
     if (texture_stale_) {
-        if (texture_.getSize() != image_.getSize()) {
-            texture_.loadFromImage(image_);
-            texture_.setSmooth(true);
+        if (texture_->getSize() != image_.getSize()) {
+            texture_->loadFromImage(image_);
+            texture_->setSmooth(true);
         } else {
-            texture_.update(image_);
+            texture_->update(image_);
         }
         texture_stale_ = false;
     }
-    return texture_;
+    return *texture_;
 }

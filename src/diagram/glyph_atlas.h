@@ -57,7 +57,7 @@ private:
     std::vector<std::unique_ptr<Face>> faces_;
     std::vector<Copy> pending_;
     sf::Image image_;
-    sf::Texture texture_;
+    std::unique_ptr<sf::Texture> texture_;  // made on first use: a texture needs a graphics context
     bool texture_stale_ = true;
     unsigned shelf_x_ = 0, shelf_y_ = 0, shelf_h_ = 0;
 };

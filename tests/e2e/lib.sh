@@ -1,6 +1,7 @@
 # Helpers for end-to-end tests: a private Xvfb, the real program, xdotool input,
 # traces, screenshots and pixels. Source it, then call e2e_init BUILD_DIR.
 set -euo pipefail
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 fail() { echo "FAIL: $*" >&2; [ -n "${WORK:-}" ] && { echo "--- stdout tail"; tail -n 30 "$WORK/out.txt" 2>/dev/null; echo "--- stderr tail"; tail -n 30 "$WORK/err.txt" 2>/dev/null; } >&2; exit 1; }
 pass() { echo "ok: $*"; }
@@ -106,8 +107,17 @@ settle() {
     done
 }
 
-# shot FILE: a screenshot of the whole screen.
-shot() { import -window root "$1"; }
+# shot FILE: a screenshot of the whole screen; under heavy load import now and
+# then writes nothing, and is asked again.
+shot() {
+    local _
+    for _ in 1 2 3; do
+        rm -f "$1"
+        import -window root "$1" && [ -s "$1" ] && return 0
+        sleep 0.3
+    done
+    fail "no screenshot"
+}
 # pixel FILE X Y: the colour at window-relative (X, Y) as "r,g,b".
 pixel() {
     geometry
@@ -115,6 +125,16 @@ pixel() {
 }
 # crop FILE X Y W H OUT: a window-relative part of a screenshot.
 crop() { geometry; convert "$1" -crop "$4x$5+$((WX + $2))+$((WY + $3))" +repage "$6"; }
+same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+# panel_parts SHOT PREFIX: crops the strip, the title glyphs, the logo and the add
+# button, which stay on the same pixels whatever the canvas does.
+panel_parts() {
+    geometry
+    crop "$1" 0 0 160 "$WH" "$2_strip.png"
+    crop "$1" $((WW - 90)) 0 90 45 "$2_glyphs.png"
+    crop "$1" $((WW / 2 - 30)) 0 60 50 "$2_logo.png"
+    crop "$1" $((WW - 60)) $((WH - 70)) 60 70 "$2_add.png"
+}
 
 # app_wait_exit [seconds]: waits for the program to end and prints its status.
 app_wait_exit() {
@@ -127,4 +147,80 @@ app_wait_exit() {
     wait "$APP_PID" || status=$?
     APP_PID=""
     echo "$status"
+}
+
+# --- A user's road: every step of a click or drag reaches a frame of its own,
+# however slow the software renderer is on a loaded machine.
+
+# app_start_settled [args...]: the program, once its window has settled where it stays.
+app_start_settled() { app_start "$@"; move 600 400; settle; }
+# act X Y: a click whose pointer move, press and release each reach a frame.
+act() { move "$1" "$2"; settle; press; settle; release; settle; }
+# drag_settled X0 Y0 X1 Y1: a left-button drag through the midpoint.
+drag_settled() {
+    move "$1" "$2"; settle; press; settle
+    move $(( ($1 + $3) / 2 )) $(( ($2 + $4) / 2 )); settle
+    move "$3" "$4"; settle; release; settle
+}
+# The side panel's buttons and "+", placed from the window's bottom left and right.
+click_save() { geometry; act 80 $((WH - 29)); }
+click_open() { geometry; act 80 $((WH - 63)); }
+click_new() { geometry; act 80 $((WH - 97)); }
+click_add() { geometry; act $((WW - 25)) $((WH - 45)); }
+
+# --- Dialogs answered by a fake zenity first on PATH
+
+# fake_dialogs: every dialog answers the line in $WORK/answer (see answer) with
+# the exit status in $WORK/status (0 at first) and logs its arguments in
+# $WORK/dialog-calls.
+fake_dialogs() {
+    mkdir -p "$WORK/bin"
+    cat >"$WORK/bin/zenity" <<'FAKE'
+#!/bin/sh
+printf '%s\n' "$*" >>"$FAKE_DIR/dialog-calls"
+status=$(cat "$FAKE_DIR/status")
+[ "$status" = 0 ] && cat "$FAKE_DIR/answer"
+exit "$status"
+FAKE
+    chmod +x "$WORK/bin/zenity"
+    export PATH="$WORK/bin:$PATH" FAKE_DIR="$WORK"
+    echo 0 >"$WORK/status"
+    : >"$WORK/dialog-calls"
+}
+answer() { printf '%s\n' "$1" >"$WORK/answer"; }
+
+# save_as FILE: clicks "Save" with the fake dialog answering FILE; waits for the file.
+save_as() {
+    local before end
+    before=$(count_trace " buffer_size:")
+    answer "$1"; click_save
+    end=$((SECONDS + 10))
+    while [ "$(count_trace " buffer_size:")" -le "$before" ] || [ ! -e "$1" ]; do
+        [ $SECONDS -ge $end ] && fail "save to $1 not traced"; sleep 0.05; done
+    sleep 0.2
+}
+
+# qhv_dump FILE: the project file's classes and links, one line each (see qhv_dump.py).
+qhv_dump() { python3 "$E2E_DIR/qhv_dump.py" "$1"; }
+# field LINE N: the Nth |-separated field of a qhv_dump line.
+field() { echo "$1" | cut -d'|' -f"$2"; }
+
+# two_classes ACCEPT: starts the program and presses "+" twice. New classes land
+# at random places, read back from a scratch save into AX AY BX BY (window
+# pixels at the starting view, whole units). The program is started again until
+# the command ACCEPT agrees with the places.
+two_classes() {
+    local attempt classes
+    for attempt in $(seq 1 12); do
+        app_start_settled
+        click_add; click_add
+        save_as "$WORK/layout.qhv"
+        mapfile -t classes < <(qhv_dump "$WORK/layout.qhv")
+        [ ${#classes[@]} = 2 ] || fail "two clicks on + gave ${#classes[@]} classes"
+        AX=$(field "${classes[0]}" 3 | cut -d. -f1); AY=$(field "${classes[0]}" 4 | cut -d. -f1)
+        BX=$(field "${classes[1]}" 3 | cut -d. -f1); BY=$(field "${classes[1]}" 4 | cut -d. -f1)
+        "$1" && return 0
+        kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=""
+    done
+    fail "the classes never landed where they could be used"
 }

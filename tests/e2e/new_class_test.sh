@@ -5,16 +5,6 @@
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 
-# snap FILE: a screenshot; under heavy load import now and then writes nothing.
-snap() {
-    local _
-    for _ in 1 2 3; do
-        rm -f "$1"
-        shot "$1" && [ -s "$1" ] && return 0
-        sleep 0.3
-    done
-    fail "no screenshot"
-}
 # outline_mask SHOT OUT: the window's pixels of the box outline colour, white on black.
 outline_mask() {
     crop "$1" 0 0 "$WW" "$WH" "$WORK/crop.png"
@@ -40,7 +30,7 @@ add_class() {
     geometry
     click $((WW - 25)) $((WH - 45))
     settle
-    snap "$WORK/shot.png"
+    shot "$WORK/shot.png"
     outline_mask "$WORK/shot.png" "$2"
     added_box "$1" "$2"
 }
@@ -48,7 +38,7 @@ add_class() {
 app_start
 geometry
 settle
-snap "$WORK/empty.png"
+shot "$WORK/empty.png"
 outline_mask "$WORK/empty.png" "$WORK/m0.png"
 
 # Two presses, two boxes of 250 x 95 (the outline adds 2 on every side; the
@@ -69,13 +59,13 @@ geometry
 move 700 400
 for _ in 1 2 3 4 5; do xdotool click 5; settle; done
 [ "$(count_trace "zsca:")" = 5 ] || fail "$(count_trace "zsca:") zoom steps instead of 5"
-snap "$WORK/zoomed.png"
+shot "$WORK/zoomed.png"
 outline_mask "$WORK/zoomed.png" "$WORK/mz.png"
 xdotool mousedown 2; sleep 0.12
 move 500 250; move 300 150
 xdotool mouseup 2
 settle
-snap "$WORK/moved.png"
+shot "$WORK/moved.png"
 outline_mask "$WORK/moved.png" "$WORK/m3.png"
 differ() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" != 0 ]; }
 differ "$WORK/m2.png" "$WORK/mz.png" || fail "zooming left the boxes unchanged"

@@ -5,16 +5,6 @@
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 
-# panel_parts SHOT PREFIX: crops the strip, the title glyphs, the logo and the add button.
-panel_parts() {
-    geometry
-    crop "$1" 0 0 160 "$WH" "$2_strip.png"
-    crop "$1" $((WW - 90)) 0 90 45 "$2_glyphs.png"
-    crop "$1" $((WW / 2 - 30)) 0 60 50 "$2_logo.png"
-    crop "$1" $((WW - 60)) $((WH - 70)) 60 70 "$2_add.png"
-}
-same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
-
 app_start
 move 700 400
 settle

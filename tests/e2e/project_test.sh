@@ -4,69 +4,16 @@
 # cancel both dialogs, and start the program with the file as its argument.
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
-DUMP="python3 $(dirname "$0")/qhv_dump.py"
+fake_dialogs
 
-# The fake dialog program answers with the path in $WORK/answer and the exit
-# status in $WORK/status, and logs every call.
-mkdir -p "$WORK/bin"
-cat >"$WORK/bin/zenity" <<'FAKE'
-#!/bin/sh
-printf '%s\n' "$*" >>"$FAKE_DIR/dialog-calls"
-status=$(cat "$FAKE_DIR/status")
-[ "$status" = 0 ] && cat "$FAKE_DIR/answer"
-exit "$status"
-FAKE
-chmod +x "$WORK/bin/zenity"
-export PATH="$WORK/bin:$PATH" FAKE_DIR="$WORK"
-echo 0 >"$WORK/status"
-: >"$WORK/dialog-calls"
-
-W=1200; H=820
-# The software renderer can be slow on a loaded machine: every step of a click
-# or drag waits for a whole frame, so no two of them fall into one frame.
-# start: the program, once its window has settled where it stays.
-start() { app_start "$@"; move 600 400; settle; }
-act() { move "$1" "$2"; settle; press; settle; release; settle; }
-click_save() { act 80 $((H - 29)); }
-click_open() { act 80 $((H - 63)); }
-click_new() { act 80 $((H - 97)); }
-click_add() { act $((W - 25)) $((H - 45)); }
-link_drag() {
-    move "$1" "$2"; settle; press; settle
-    move $(( ($1 + $3) / 2 )) $(( ($2 + $4) / 2 )); settle
-    move "$3" "$4"; settle; release; settle
-}
-answer() { printf '%s\n' "$1" >"$WORK/answer"; }
-# save_as FILE: clicks Save with the fake dialog answering FILE; waits for the file.
-save_as() {
-    local before; before=$(count_trace " buffer_size:")
-    answer "$1"; click_save
-    local end=$((SECONDS + 10))
-    while [ "$(count_trace " buffer_size:")" -le "$before" ]; do
-        [ $SECONDS -ge $end ] && fail "save to $1 not traced"; sleep 0.05; done
-    sleep 0.2
-}
-field() { echo "$1" | cut -d'|' -f"$2"; }
-
-# Two classes at random places; retry until they lie apart, so that every click
-# below lands on the class it means.
-for attempt in 1 2 3 4 5 6 7 8; do
-    start
-    click_add; click_add
-    save_as "$WORK/layout.qhv"
-    mapfile -t classes < <($DUMP "$WORK/layout.qhv")
-    [ ${#classes[@]} = 2 ] || fail "two clicks on + gave ${#classes[@]} classes"
-    AX=$(field "${classes[0]}" 3 | cut -d. -f1); AY=$(field "${classes[0]}" 4 | cut -d. -f1)
-    BX=$(field "${classes[1]}" 3 | cut -d. -f1); BY=$(field "${classes[1]}" 4 | cut -d. -f1)
-    dx=$((AX - BX)); dy=$((AY - BY))
-    [ ${dx#-} -gt 300 ] || [ ${dy#-} -gt 160 ] && break
-    kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=""
-    [ $attempt = 8 ] && fail "the classes never landed apart"
-done
+# Two classes at random places, far enough apart that every click below lands
+# on the class it means.
+apart() { dx=$((AX - BX)); dy=$((AY - BY)); [ ${dx#-} -gt 300 ] || [ ${dy#-} -gt 160 ]; }
+two_classes apart
 pass "two classes added at ($AX,$AY) and ($BX,$BY)"
 
 # Link A's right handle to B's left handle, then type two attribute lines and a method into A.
-link_drag $((AX + 250)) $((AY + 47)) $((BX)) $((BY + 47))
+drag_settled $((AX + 250)) $((AY + 47)) $((BX)) $((BY + 47))
 wait_trace "type_data_line:"
 act $((AX + 125)) $((AY + 35))
 type_text "x:int"; key Return; type_text "y:float"; settle
@@ -79,7 +26,8 @@ for spot in "600 120" "600 700" "300 400" "1000 400"; do
     inside "$1" "$2" "$AX" "$AY" || inside "$1" "$2" "$BX" "$BY" || { EX=$1; EY=$2; act "$1" "$2"; break; }
 done
 
-# The box of both classes, for comparing screenshots.
+# The box of both classes in the 1200 x 820 window, for comparing screenshots.
+W=1200; H=820
 LEFT=$(( (AX < BX ? AX : BX) - 10 )); TOP=$(( (AY < BY ? AY : BY) - 10 ))
 RIGHT=$(( (AX > BX ? AX : BX) + 300 )); BOTTOM=$(( (AY > BY ? AY : BY) + 150 ))
 [ $RIGHT -gt $((W - 60)) ] && RIGHT=$((W - 60))
@@ -91,7 +39,7 @@ SAVED="$WORK/my projects/Diagrämm ✓.qhv"
 mkdir -p "$WORK/my projects"
 save_as "$SAVED"
 grep -qxF "$SAVED" "$WORK/out.txt" || fail "the chosen path was not written on the output"
-mapfile -t saved < <($DUMP "$SAVED")
+mapfile -t saved < <(qhv_dump "$SAVED")
 [ ${#saved[@]} = 3 ] || fail "saved file holds: ${saved[*]}"
 [ "$(field "${saved[0]}" 9)" = 'x:int\n\ry:float' ] || fail "attributes saved as $(field "${saved[0]}" 9)"
 [ "$(field "${saved[0]}" 10)" = 'area():float' ] || fail "methods saved as $(field "${saved[0]}" 10)"
@@ -137,7 +85,7 @@ kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=""
 
 # Started with the file's path (and an ignored second argument): opened on the first frame, no dialog.
 : >"$WORK/dialog-calls"
-start "$SAVED" "ignored.qhv"
+app_start_settled "$SAVED" "ignored.qhv"
 wait_trace "convert_function .^$"
 move "$EX" "$EY"; settle
 [ -s "$WORK/dialog-calls" ] && fail "a dialog was shown for the command-line path"
