@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (Release, in build-bench/) and runs them; without a
-# display they get a private Xvfb. Extra arguments go to every benchmark program.
+# Builds the benchmarks (Release, in build-bench/) and runs them, then measures
+# the program's start-up (bench/startup.sh); without a display they get a
+# private Xvfb. Extra arguments go to every benchmark program; with
+# --benchmark_filter the start-up measurement is left out.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
@@ -28,3 +30,7 @@ for program in build-bench/bench/*_bench; do
     echo "== $(basename "$program")"
     "$program" "$@"
 done
+case " $* " in
+    *" --benchmark_filter"*) ;;
+    *) bench/startup.sh build-bench ;;
+esac

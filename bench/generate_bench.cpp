@@ -1,5 +1,9 @@
 // Generating a large diagram against the floor set by the file system: the
-// same bytes written to the same number of files with nothing else done.
+// same bytes written to the same number of files with nothing else done. The
+// traces go to /dev/null, so their cost is counted without flooding the terminal.
+
+#include "ratio_reporter.h"
+#include "stdout_to_null.h"
 
 #include "codegen/generate.h"
 #include "codegen/skeleton.h"
@@ -10,8 +14,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -37,24 +39,31 @@ std::vector<ClassSource> diagram()
     return classes;
 }
 
-// The traces are part of the work but must not flood the terminal.
-class NullBuffer : public std::streambuf {
-protected:
-    int overflow(int c) override { return c; }
-    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
-
-struct Silenced {
-    NullBuffer null;
-    std::streambuf* old = std::cout.rdbuf(&null);
-    ~Silenced() { std::cout.rdbuf(old); }
-};
-
 fs::path scratch_folder()
 {
     std::string pattern = (fs::temp_directory_path() / "qh-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     return pattern;
+}
+
+// Generation into the program's output folder empties it first, so its files
+// are always new ones. Both benchmarks start every pass from an empty folder,
+// with the clock stopped: rewriting files in place would time the file system's
+// flush of replaced content instead.
+void empty_folder(benchmark::State& state, const fs::path& folder)
+{
+    state.PauseTiming();
+    for (const fs::directory_entry& e : fs::directory_iterator(folder)) fs::remove(e.path());
+    state.ResumeTiming();
+}
+
+void count_files(benchmark::State& state, const fs::path& folder)
+{
+    std::int64_t bytes = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder)) bytes += static_cast<std::int64_t>(e.file_size());
+    state.counters["files"] = 2 * class_count;
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.SetItemsProcessed(state.iterations() * class_count);
 }
 
 void BM_GenerateFiles(benchmark::State& state)
@@ -63,20 +72,23 @@ void BM_GenerateFiles(benchmark::State& state)
     const fs::path folder = scratch_folder();
     const std::wstring target = platform::from_utf8(folder.u8string()) + platform::path_separator();
     {
-        Silenced quiet;
-        for (auto _ : state) generate_files(classes, target);
+        StdoutToNull quiet;
+        for (auto _ : state) {
+            empty_folder(state, folder);
+            generate_files(classes, target);
+        }
     }
-    state.SetItemsProcessed(state.iterations() * class_count);
+    count_files(state, folder);
     fs::remove_all(folder);
 }
-BENCHMARK(BM_GenerateFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WriteSameBytes(benchmark::State& state)
 {
     std::vector<std::pair<fs::path, std::string>> files;
     const fs::path folder = scratch_folder();
     {
-        Silenced quiet;
+        StdoutToNull quiet;
         for (const ClassSource& c : diagram()) {
             const Skeleton s = make_skeleton(c);
             files.emplace_back(folder / (c.name + ".h"), s.header);
@@ -84,16 +96,20 @@ void BM_WriteSameBytes(benchmark::State& state)
         }
     }
     for (auto _ : state) {
+        empty_folder(state, folder);
         for (const auto& [path, bytes] : files) {
             std::ofstream out(path, std::ios::binary | std::ios::trunc);
             out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         }
     }
-    state.SetItemsProcessed(state.iterations() * class_count);
+    count_files(state, folder);
     fs::remove_all(folder);
 }
-BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return run_with_ratios(argc, argv, {{"BM_GenerateFiles", "BM_WriteSameBytes", "generation / plain writing"}});
+}

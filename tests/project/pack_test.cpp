@@ -6,6 +6,7 @@
 #include "project/project_format.h"
 #include "project/save.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -46,6 +47,27 @@ TEST_F(PackTest, EmptyDiagramIsTheMarkerAloneAndSavesMasked)
     EXPECT_TRUE(Share_value::Data_MCTS.empty());
     EXPECT_EQ(out, "Share_value::Data_MCTS[0]:.\nShare_value::Data_MCTS[1]:^\n"
                    "Share_value::Data_MCTS[2]:$\n buffer_size:3\n");
+}
+
+// The trace is assembled in blocks with the index counted as text: every line
+// must still be the plain one, through each new digit of the index and across
+// block boundaries, for every byte value including NUL and LF.
+TEST_F(PackTest, SaveTracesEveryByteOnItsOwnLine)
+{
+    Bytes& buffer = Share_value::Data_MCTS;
+    buffer.resize(123457);
+    for (std::size_t i = 0; i < buffer.size(); ++i) buffer[i] = static_cast<std::uint8_t>(i * 7);
+    std::string expected;
+    for (std::size_t i = 0; i < buffer.size(); ++i)
+        expected += "Share_value::Data_MCTS[" + std::to_string(i) + "]:" + static_cast<char>(buffer[i]) + '\n';
+    expected += " buffer_size:123457\n";
+
+    StreamCapture capture;
+    save_data(wide(dir / "traced.qhv"));
+    const std::string out = capture.out();
+    ASSERT_EQ(out.size(), expected.size());
+    EXPECT_TRUE(out == expected) << "first difference at byte "
+                                 << std::mismatch(out.begin(), out.end(), expected.begin()).first - out.begin();
 }
 
 TEST_F(PackTest, OneFreshClassIs46BytesAndTheMarker)
