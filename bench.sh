@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (Release, in build-bench/) and runs them, then measures
-# the program's start-up (bench/startup.sh); without a display they get a
-# private Xvfb. Extra arguments go to every benchmark program; with
-# --benchmark_filter the start-up measurement is left out.
+# Builds the benchmarks (Release, in build-bench/) and runs them, then counts
+# the drawing pass's instructions per frame (bench/frame_instructions.sh) and
+# measures the program's start-up (bench/startup.sh); without a display they
+# get a private Xvfb. Extra arguments go to every benchmark program; with
+# --benchmark_filter the last two are left out.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
@@ -32,5 +33,8 @@ for program in build-bench/bench/*_bench; do
 done
 case " $* " in
     *" --benchmark_filter"*) ;;
-    *) bench/startup.sh build-bench ;;
+    *)
+        bench/frame_instructions.sh build-bench
+        bench/startup.sh build-bench
+        ;;
 esac

@@ -12,7 +12,7 @@ run_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    xvfb xauth xdotool x11-utils imagemagick time
+    xvfb xauth xdotool x11-utils imagemagick time valgrind
     g++-mingw-w64-x86-64-posix wine fonts-wine
     python3
 )
