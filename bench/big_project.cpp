@@ -24,7 +24,7 @@ std::string filled_text(std::size_t limit, Line line)
 
 void build_big_project(int classes)
 {
-    free_big_project();
+    free_diagram();
     const std::string attributes = filled_text(1000, [](int k) {
         return "attribute_" + std::to_string(k) + ":std::vector<std::string>";
     });
@@ -62,13 +62,3 @@ void build_big_project(int classes)
     }
 }
 
-void free_big_project()
-{
-    free_all_links();
-    for (ClassRecord* r = class_list; r;) {
-        ClassRecord* next = r->next;
-        free_class_record(r);
-        r = next;
-    }
-    class_list = nullptr;
-}

@@ -11,5 +11,3 @@ constexpr int big_class_count = 1000;
 // class's right handle to the next class's left handle (the last to the first).
 void build_big_project(int classes = big_class_count);
 
-// Frees every class and link without traces.
-void free_big_project();

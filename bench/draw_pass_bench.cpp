@@ -82,13 +82,7 @@ struct Scene {
     ~Scene()
     {
         view.reset();
-        free_all_links();
-        for (ClassRecord* r = class_list; r;) {
-            ClassRecord* next = r->next;
-            free_class_record(r);
-            r = next;
-        }
-        class_list = nullptr;
+        free_diagram();
         font_title = font_members = nullptr;
     }
 };

@@ -32,7 +32,7 @@ int main(int argc, char** argv)
         StdoutToNull quiet;
         save_data(platform::from_utf8(argv[1]));
     }
-    free_big_project();
+    free_diagram();
     std::error_code ec;
     const auto size = std::filesystem::file_size(argv[1], ec);
     if (ec) return 1; // save_data has said why on standard error

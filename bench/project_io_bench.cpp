@@ -65,7 +65,7 @@ fs::path saved_big_project(const fs::path& folder)
         StdoutToNull quiet;
         if (!save_project(file)) std::abort();
     }
-    free_big_project();
+    free_diagram();
     return file;
 }
 
@@ -86,7 +86,7 @@ void BM_SaveProject(benchmark::State& state)
         for (auto _ : state)
             if (!save_project(file)) state.SkipWithError("the project holds a field a file cannot store");
     }
-    free_big_project();
+    free_diagram();
     count_bytes(state, file);
 }
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -104,7 +104,7 @@ void BM_LoadProject(benchmark::State& state)
     std::size_t classes = 0;
     for (const ClassRecord* r = class_list; r; r = r->next) ++classes;
     if (classes != static_cast<std::size_t>(big_class_count)) state.SkipWithError("the project did not load whole");
-    free_big_project();
+    free_diagram();
     count_bytes(state, file);
 }
 BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond)->UseRealTime();

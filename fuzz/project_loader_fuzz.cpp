@@ -22,17 +22,6 @@ struct Silence : std::streambuf {
     std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-void free_diagram()
-{
-    free_all_links();
-    for (ClassRecord* r = class_list; r;) {
-        ClassRecord* next = r->next;
-        free_class_record(r);
-        r = next;
-    }
-    class_list = nullptr;
-}
-
 bool in_class_list(const ClassRecord* r)
 {
     for (const ClassRecord* c = class_list; c; c = c->next)

@@ -98,3 +98,14 @@ std::uint32_t count_lines(const TextBlock& b)
         if (b.name[i] == '\n') ++n;
     return n;
 }
+
+void free_diagram()
+{
+    free_all_links();
+    for (ClassRecord* r = class_list; r;) {
+        ClassRecord* next = r->next;
+        free_class_record(r);
+        r = next;
+    }
+    class_list = nullptr;
+}

@@ -51,6 +51,9 @@ void append_link(LinkRecord* l);
 // Frees every link and returns how many there were; link_list becomes null.
 std::size_t free_all_links();
 
+// Frees every class and link record and empties both lists, without a trace.
+void free_diagram();
+
 // A text block's content: bytes up to its first NUL, at most text_capacity.
 std::string text_of(const TextBlock& b);
 // A name field's content: bytes up to its first NUL, at most 127.

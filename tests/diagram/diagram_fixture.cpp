@@ -15,17 +15,6 @@ sf::Font& loaded(sf::Font& font, const char* file)
 
 } // namespace
 
-void free_diagram()
-{
-    free_all_links();
-    for (ClassRecord* r = class_list; r;) {
-        ClassRecord* next = r->next;
-        free_class_record(r);
-        r = next;
-    }
-    class_list = nullptr;
-}
-
 void DiagramTest::SetUp()
 {
     static sf::Font title, members;

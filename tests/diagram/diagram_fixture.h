@@ -3,7 +3,6 @@
 // program's fonts loaded, and frees whatever records it made.
 
 #include "diagram/node_view.h"
-#include "free_diagram.h"
 
 #include <gtest/gtest.h>
 

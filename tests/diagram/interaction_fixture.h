@@ -4,7 +4,6 @@
 
 #include "diagram_fixture.h"
 #include "diagram/interaction.h"
-#include "free_diagram.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 

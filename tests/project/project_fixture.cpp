@@ -43,17 +43,6 @@ void add_link(ClassRecord* from, char from_side, ClassRecord* to, char to_side)
     append_link(l);
 }
 
-void free_diagram()
-{
-    free_all_links();
-    for (ClassRecord* r = class_list; r;) {
-        ClassRecord* next = r->next;
-        free_class_record(r);
-        r = next;
-    }
-    class_list = nullptr;
-}
-
 bool ClassValue::operator==(const ClassValue& o) const
 {
     return key == o.key && name == o.name && attributes == o.attributes && methods == o.methods &&

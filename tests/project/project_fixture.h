@@ -20,9 +20,6 @@ ClassRecord* add_class(const std::string& key, const std::string& name, const st
                        float width = 250.f, float height = 95.f);
 void add_link(ClassRecord* from, char from_side, ClassRecord* to, char to_side);
 
-// Frees every class and link without traces.
-void free_diagram();
-
 // Everything a diagram holds, by value, with links as positions in class_list.
 struct ClassValue {
     std::string key, name, attributes, methods;
