@@ -21,17 +21,7 @@ void draw_link_preview(NodeView& view, sf::RenderTarget& target, const ClassReco
     view.batch.flush(target);  // the curve lies over what came before it
     const char result = view.connector.draw_curve(target, anchor(r, view.pending_link.from_side),
                                                   mouse_canvas, released());
-    if (result == 'a') return;
-    std::cout << "type_data_line:" << result << '\n';
-    if (view.link_target_set) {
-        auto* link = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
-        link->from = view.pending_link.from;
-        link->from_side = view.pending_link.from_side;
-        link->to = view.pending_link.to;
-        link->to_side = view.pending_link.to_side;
-        append_link(link);
-    }
-    view.linking = false;
+    end_link_drag(view, result);
 }
 
 bool edited(const NodeView& view, const ClassRecord& r)
@@ -108,6 +98,21 @@ void build_marks(NodeView& view, ClassPieces& p)
 }
 
 } // namespace
+
+void end_link_drag(NodeView& view, char result)
+{
+    if (result == 'a') return;
+    std::cout << "type_data_line:" << result << '\n';
+    if (view.link_target_set) {
+        auto* link = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
+        link->from = view.pending_link.from;
+        link->from_side = view.pending_link.from_side;
+        link->to = view.pending_link.to;
+        link->to_side = view.pending_link.to_side;
+        append_link(link);
+    }
+    view.linking = false;
+}
 
 void draw_class_under_links(NodeView& view, sf::RenderTarget& target, ClassRecord& r)
 {

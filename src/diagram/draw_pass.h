@@ -19,5 +19,10 @@ void draw_classes_pass(NodeView& view, sf::RenderTarget& target);
 // The classes' pieces gather in view.batch, which goes to the target whenever
 // something drawn apart (a curve) must lie over them, and at the end of the pass.
 void draw_class_under_links(NodeView& view, sf::RenderTarget& target, ClassRecord& r);
+
+// What the link preview's curve answered: 'a' while the button is held, and
+// 'x' once it is up, which ends the drag with a new link when a target handle
+// was found.
+void end_link_drag(NodeView& view, char result);
 void draw_all_links(NodeView& view, sf::RenderTarget& target);
 void draw_class_over_links(NodeView& view);

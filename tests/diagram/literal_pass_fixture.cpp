@@ -2,8 +2,8 @@
 
 #include "app/shared_state.h"
 #include "diagram/class_layout.h"
+#include "diagram/draw_pass.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 
@@ -99,17 +99,7 @@ void literal_link_preview(NodeView& view, sf::RenderTarget& target, const ClassR
     if (!view.linking || view.pending_link.from != &r) return;
     const char result = view.connector.draw_curve(target, anchor(r, view.pending_link.from_side),
                                                   mouse_canvas, released());
-    if (result == 'a') return;
-    std::cout << "type_data_line:" << result << '\n';
-    if (view.link_target_set) {
-        auto* link = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
-        link->from = view.pending_link.from;
-        link->from_side = view.pending_link.from_side;
-        link->to = view.pending_link.to;
-        link->to_side = view.pending_link.to_side;
-        append_link(link);
-    }
-    view.linking = false;
+    end_link_drag(view, result);
 }
 
 
