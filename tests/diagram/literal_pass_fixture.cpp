@@ -164,7 +164,6 @@ void literal_over_links(NodeView& view, sf::RenderTarget& target)
     target.draw(view.method_text);
 }
 
-
 } // namespace
 
 void draw_classes_pass_per_record(NodeView& view, sf::RenderTarget& target)
