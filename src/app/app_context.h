@@ -2,6 +2,7 @@
 // What the frame loop works with: the objects built at start-up and the state
 // the loop keeps from one pass to the next.
 
+#include "app/document_session.h"
 #include "app/main_w.h"
 #include "app/window_geometry.h"
 #include "app/zoom.h"
@@ -17,6 +18,8 @@
 struct FrameLoopState {
     ZoomState zoom;
     GeometrySnapshot snap{};
+    bool input_before = false;  // the previous pass had input
+    bool unrecorded = false;    // a drag or edit under way has changed the diagram
 };
 
 struct AppContext {
@@ -28,6 +31,7 @@ struct AppContext {
     NodeView& loader_editor;
     FileDialog& file_dialog;
     SidePanel& panel;
+    DocumentSession& document;
     FrameLoopState loop;
 };
 

@@ -37,6 +37,10 @@ enum class Ui : std::uint64_t {
     open_request = 1ull << 52,
     new_request = 1ull << 53,
     open_from_argument = 1ull << 59,
+    undo_request = 1ull << 60,
+    redo_request = 1ull << 61,
+    restore_request = 1ull << 62,
+    quick_save_request = 1ull << 63,  // save to the project's own file, without a dialog
 };
 
 enum class Mode : std::uint32_t {

@@ -2,14 +2,19 @@
 // The frame loop's project steps: save, new and open, each acting on its request
 // bit and given only what it works with.
 
+#include "app/document_session.h"
 #include "diagram/node_view.h"
 #include "platform/file_dialog.h"
 
 #include <string>
 
-void save_step(FileDialog& dialog);
+// "Save" asks where; Ctrl+S saves to the project's own file, and asks only
+// while the project has none.
+void save_step(FileDialog& dialog, DocumentSession& doc);
 // `canvas_editor` forgets any link drag that points at the freed records.
-void new_step(NodeView& canvas_editor);
-// Opens `startup_path` without a dialog when open_from_argument is set.
+// "New" and "Open" are steps of the history: undo brings the diagram back.
+void new_step(NodeView& canvas_editor, DocumentSession& doc);
+// Opens `startup_path` without a dialog when open_from_argument is set; that
+// project is where the history starts.
 void open_step(NodeView& loader_editor, NodeView& canvas_editor, FileDialog& dialog,
-               const std::wstring& startup_path);
+               const std::wstring& startup_path, DocumentSession& doc);

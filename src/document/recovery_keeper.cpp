@@ -4,13 +4,14 @@ RecoveryKeeper::RecoveryKeeper(std::filesystem::path file) : writer_(std::move(f
 
 std::optional<RecoveryKeeper::Clock::time_point> RecoveryKeeper::due(bool modified) const
 {
-    if (!modified || !changed_) return std::nullopt;
+    if (file().empty() || !modified || !changed_) return std::nullopt;
     if (!last_write_) return Clock::time_point::min();
     return *last_write_ + interval;
 }
 
 void RecoveryKeeper::tick(Clock::time_point now, bool modified, const std::wstring& source, const Pack& pack)
 {
+    if (file().empty()) return;
     if (!modified) {
         // Nothing is unsaved: a copy would only offer back what the file holds.
         changed_ = false;
@@ -28,6 +29,7 @@ void RecoveryKeeper::tick(Clock::time_point now, bool modified, const std::wstri
 
 void RecoveryKeeper::close(bool modified, const std::wstring& source, const Pack& pack)
 {
+    if (file().empty()) return;
     if (modified)
         writer_.write(pack(), source);
     else if (kept_)

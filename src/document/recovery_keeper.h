@@ -19,6 +19,7 @@ public:
     using Pack = std::function<std::vector<std::uint8_t>()>;
     static constexpr std::chrono::seconds interval{30};
 
+    // An empty `file`: there is nowhere to keep a copy, and none is kept.
     explicit RecoveryKeeper(std::filesystem::path file);
 
     // The diagram changed since the last call of tick.

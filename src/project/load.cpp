@@ -34,7 +34,7 @@ void clear_staging_class(ClassRecord& cm)
 
 } // namespace
 
-void load_data(NodeView& editor, std::wstring path)
+bool load_data(NodeView& editor, std::wstring path)
 {
     std::vector<std::uint8_t>& buffer = Share_value::Data_MCTS;
     buffer.clear();
@@ -46,18 +46,18 @@ void load_data(NodeView& editor, std::wstring path)
     if (!std::filesystem::is_directory(file_path, ec)) file.open(file_path, std::ios::binary);
     if (!file.is_open()) {
         std::cerr << "Failed to open file\n";
-        return;
+        return false;
     }
     file.seekg(0, std::ios::end);
     const std::streamoff size = file.tellg();
     if (size < 0) {
         std::cerr << "Failed to open file\n";
-        return;
+        return false;
     }
     std::cout << size << '\n';
     if (static_cast<std::uint64_t>(size) > largest_project) {
         refuse(source, "the file is " + std::to_string(size) + " bytes long, too large to be a project");
-        return;
+        return false;
     }
     buffer.resize(static_cast<std::size_t>(size));
     std::cout << "buffer:" << buffer.size();
@@ -68,9 +68,9 @@ void load_data(NodeView& editor, std::wstring path)
     file.close();
     if (!whole) {
         refuse(source, "reading it failed after " + std::to_string(file.gcount()) + " bytes");
-        return;
+        return false;
     }
-    load_buffer(editor, source);
+    return load_buffer(editor, source);
 }
 
 bool load_buffer(NodeView& editor, const std::string& source)

@@ -93,7 +93,7 @@ void trace_bytes(const std::vector<std::uint8_t>& buffer)
 
 } // namespace
 
-void save_data(std::wstring path)
+bool save_data(std::wstring path)
 {
     std::vector<std::uint8_t>& buffer = Share_value::Data_MCTS;
     trace_bytes(buffer);
@@ -103,7 +103,7 @@ void save_data(std::wstring path)
     if (!file.is_open()) {
         std::cerr << "Failed to open fsave\n"
                   << "Cannot save \"" << platform::to_utf8(path) << "\": " << file.error() << '\n';
-        return;
+        return false;
     }
     mask_bytes(buffer);
     std::cout << " buffer_size:" << buffer.size() << '\n';
@@ -112,4 +112,5 @@ void save_data(std::wstring path)
     if (!saved)
         std::cerr << "Cannot save \"" << platform::to_utf8(path) << "\": " << file.error()
                   << "; the previous file is unchanged\n";
+    return saved;
 }
