@@ -36,11 +36,11 @@ enum class Ui : std::uint64_t {
     left_released = 1ull << 49,
     open_request = 1ull << 52,
     new_request = 1ull << 53,
+    undo_request = 1ull << 54,
+    redo_request = 1ull << 55,
+    restore_request = 1ull << 56,
+    quick_save_request = 1ull << 57,  // save to the project's own file, without a dialog
     open_from_argument = 1ull << 59,
-    undo_request = 1ull << 60,
-    redo_request = 1ull << 61,
-    restore_request = 1ull << 62,
-    quick_save_request = 1ull << 63,  // save to the project's own file, without a dialog
 };
 
 enum class Mode : std::uint32_t {
