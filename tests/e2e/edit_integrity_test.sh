@@ -31,7 +31,7 @@ app_start_settled "$WORK/start.qhv"
 # 1. One press on the overlap edits Over's name alone; the keypad's + is typed.
 act 625 180
 type_text "X"
-key KP_Add
+key KP_Add KP_Add KP_Add
 key Escape
 type_text "y"
 
@@ -54,10 +54,13 @@ key Delete
 settle
 
 # 5. With no edit, a tap on the keypad's + zooms.
+# A zoom-in step traces "size:" at the start of a line (opening traces "file_size:").
+zoom_steps() { grep -c "^size:" "$WORK/out.txt" || true; }
 act 700 700
-[ "$(count_trace "size:")" = 0 ] || fail "the keypad's + zoomed during a text edit"
+[ "$(zoom_steps)" = 0 ] || fail "the keypad's + zoomed during a text edit"
 key KP_Add
-wait_trace "size:"
+settle
+[ "$(zoom_steps)" = 1 ] || fail "a tap on the keypad's + gave $(zoom_steps) zoom steps"
 pass "the keypad's + is typed during an edit and zooms otherwise"
 
 save_as "$WORK/saved.qhv"
@@ -69,7 +72,7 @@ expect() {
     [ "$line" = "$2" ] || { cat "$WORK/dump.txt" >&2; fail "$3: $1 saved as '$line'"; }
 }
 expect Under "Under|400|150|id:int|" "the covered class changed"
-expect Over "OverX+|500|170||" "the topmost class's name is not what was typed"
+expect Over "OverX+++|500|170||" "the topmost class's name is not what was typed"
 pass "a press on overlapping classes edits the topmost one alone; Escape ends the edit"
 expect Panel "Panel|40|300||" "a press on the panel reached the class under it"
 pass "presses on the side panel leave the class under it alone"
