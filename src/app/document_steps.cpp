@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/shared_state.h"
+#include "diagram/interaction.h"
 #include "document/recovery.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -16,16 +17,7 @@ namespace {
 // A drag or an edit is under way: its changes become one step when it ends.
 bool busy(const NodeView& v)
 {
-    return v.dragging || v.linking || v.name_editing || v.attr_editing || v.method_editing;
-}
-
-// The records are replaced: nothing may keep pointing at the old ones.
-void forget_records(NodeView& v)
-{
-    v.linking = false;
-    v.link_target_set = false;
-    v.pending_link = PendingLink{};
-    v.cursor = nullptr;
+    return v.dragging || v.linking || text_edit_active(v);
 }
 
 RecoveryKeeper::Pack pack_live()
@@ -40,10 +32,7 @@ void undo_or_redo(DocumentSession& doc, NodeView& canvas, bool undo)
 {
     settle_document(doc, canvas);
     std::lock_guard<std::mutex> lock(diagram_mutex);
-    if (undo ? doc.history.undo() : doc.history.redo()) {
-        forget_records(canvas);
-        doc.recovery.changed();
-    }
+    if (undo ? doc.history.undo() : doc.history.redo()) doc.recovery.changed();
 }
 
 // The newest copy another program left becomes the diagram, as one step that
@@ -59,7 +48,6 @@ void restore_copy(AppContext& app)
     const RecoveryCopy& copy = copies.front();
     settle_document(doc, app.canvas_editor);
     if (!load_data(app.loader_editor, platform::from_utf8(copy.file.u8string()))) return;
-    forget_records(app.canvas_editor);
     doc.history.commit_document(copy.source, false);
     doc.recovery.changed();
     remove_recovery_copy(copy.file);
@@ -77,10 +65,8 @@ void announce_recovery(DocumentSession& doc)
 
 void settle_document(DocumentSession& doc, NodeView& canvas)
 {
-    canvas.dragging = false;
-    forget_records(canvas);
-    canvas.name_editing = canvas.attr_editing = canvas.method_editing = false;
-    mode_flags.clear(Mode::skip_enter);
+    std::lock_guard<std::mutex> lock(diagram_mutex);
+    end_all_editing(canvas);
     if (doc.history.commit()) doc.recovery.changed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/document_steps.h"
 #include "app/shared_state.h"
+#include "diagram/interaction.h"
 #include "platform/console.h"
 #include "platform/file_dialog.h"
 #include "project/load.h"
@@ -10,20 +11,6 @@
 
 #include <iostream>
 #include <mutex>
-
-namespace {
-
-// The records are gone or replaced: a link drag that was under way (it can end
-// on a panel button) must not keep pointing at them.
-void forget_records(NodeView& view)
-{
-    view.linking = false;
-    view.link_target_set = false;
-    view.pending_link = PendingLink{};
-    view.cursor = nullptr;
-}
-
-} // namespace
 
 void save_step(FileDialog& dialog, DocumentSession& doc)
 {
@@ -61,7 +48,6 @@ void new_step(NodeView& canvas_editor, DocumentSession& doc)
         clear_classes();
         std::cout << 0 << '\n';
         std::cout << free_all_links() << '\n';
-        forget_records(canvas_editor);
         doc.history.commit_document(L"", true);
     }
     doc.recovery.changed();
@@ -78,15 +64,14 @@ void open_step(NodeView& loader_editor, NodeView& canvas_editor, FileDialog& dia
         ui_flags.clear(Ui::open_from_argument);
         path = startup_path;
     } else {
-        settle_document(doc, canvas_editor);
         std::cout.flush();
         path = open_chooser(dialog);
     }
     if (is_nothing_chosen(path)) {
         std::cout << "empty\n";
     } else {
+        settle_document(doc, canvas_editor);
         const bool loaded = load_data(loader_editor, path);
-        forget_records(canvas_editor);
         if (loaded && at_start) {
             doc.history.start(path);
         } else if (loaded) {

@@ -11,8 +11,10 @@
 // "Save" asks where; Ctrl+S saves to the project's own file, and asks only
 // while the project has none.
 void save_step(FileDialog& dialog, DocumentSession& doc);
-// `canvas_editor` forgets any link drag that points at the freed records.
-// "New" and "Open" are steps of the history: undo brings the diagram back.
+
+// New and Open first end every edit, drag and link drag of `canvas_editor`, so
+// that nothing of the old diagram carries over to the new one. Both are steps
+// of the history: undo brings the diagram they replaced back.
 void new_step(NodeView& canvas_editor, DocumentSession& doc);
 // Opens `startup_path` without a dialog when open_from_argument is set; that
 // project is where the history starts.
