@@ -12,6 +12,7 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+#include <optional>
 #include <random>
 #include <string>
 
@@ -20,6 +21,8 @@ struct FrameLoopState {
     GeometrySnapshot snap{};
     bool input_before = false;  // the previous pass had input
     bool unrecorded = false;    // a drag or edit under way has changed the diagram
+    // When the recovery copy wants a pass of its own, even if nothing else happens.
+    std::optional<RecoveryKeeper::Clock::time_point> recovery_due;
 };
 
 struct AppContext {

@@ -96,8 +96,9 @@ void keep_document(AppContext& app, bool input)
         app.loop.unrecorded = doc.history.differs();
         if (app.loop.unrecorded) doc.recovery.changed();
     }
-    doc.recovery.tick(RecoveryKeeper::Clock::now(), doc.history.modified() || app.loop.unrecorded,
-                      doc.history.path(), pack_live());
+    const bool modified = doc.history.modified() || app.loop.unrecorded;
+    doc.recovery.tick(RecoveryKeeper::Clock::now(), modified, doc.history.path(), pack_live());
+    app.loop.recovery_due = doc.recovery.due(modified);
 }
 
 void close_document(AppContext& app)
