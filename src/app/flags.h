@@ -37,6 +37,7 @@ enum class Ui : std::uint64_t {
     open_request = 1ull << 52,
     new_request = 1ull << 53,
     open_from_argument = 1ull << 59,
+    export_request = 1ull << 61,
 };
 
 enum class Mode : std::uint32_t {

@@ -39,6 +39,14 @@ std::string to_utf8(const std::wstring& wide) { return utf8::encode(wide); }
 std::wstring from_utf8(const std::string& bytes) { return utf8::decode(bytes); }
 std::wstring from_locale_text(const std::string& text) { return utf8::decode(text); }
 
+bool display_available()
+{
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return false;
+    XCloseDisplay(d);
+    return true;
+}
+
 ScreenSize screen_size()
 {
     const sf::VideoMode mode = sf::VideoMode::getDesktopMode();
