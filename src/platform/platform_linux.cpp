@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <iostream>
 
 namespace platform {
@@ -41,10 +42,8 @@ std::wstring from_locale_text(const std::string& text) { return utf8::decode(tex
 
 bool display_available()
 {
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) return false;
-    XCloseDisplay(d);
-    return true;
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
 }
 
 ScreenSize screen_size()
