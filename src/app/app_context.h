@@ -4,6 +4,7 @@
 
 #include "app/document_session.h"
 #include "app/main_w.h"
+#include "app/message_bar.h"
 #include "app/window_geometry.h"
 #include "app/zoom.h"
 #include "diagram/node_view.h"
@@ -19,6 +20,7 @@
 struct FrameLoopState {
     ZoomState zoom;
     GeometrySnapshot snap{};
+    MessageBar message_bar;
     bool input_before = false;  // the previous pass had input
     bool unrecorded = false;    // a drag or edit under way has changed the diagram
     // When the recovery copy wants a pass of its own, even if nothing else happens.

@@ -8,6 +8,8 @@
 #include "platform/platform.h"
 #include "project/load.h"
 #include "project/pack.h"
+#include "report/report.h"
+#include "report/wording.h"
 
 #include <iostream>
 #include <mutex>
@@ -42,7 +44,7 @@ void restore_copy(AppContext& app)
     DocumentSession& doc = app.document;
     const std::vector<RecoveryCopy> copies = recovery_copies(doc.folder, doc.recovery.file());
     if (copies.empty()) {
-        std::cout << "No unsaved work to restore\n";
+        report_info(wording::nothing_to_restore());
         return;
     }
     const RecoveryCopy& copy = copies.front();
@@ -60,7 +62,11 @@ void announce_recovery(DocumentSession& doc)
     if (doc.folder.empty()) return;
     prune_recovery_copies(doc.folder, std::time(nullptr), doc.recovery.file());
     const std::vector<RecoveryCopy> copies = recovery_copies(doc.folder, doc.recovery.file());
-    if (!copies.empty()) std::cout << recovery_notice(copies.front()) << '\n';
+    if (copies.empty()) return;
+    // On standard output too: the window's line is gone after a few seconds.
+    const std::string notice = recovery_notice(copies.front());
+    std::cout << notice << '\n';
+    report_info(notice);
 }
 
 void settle_document(DocumentSession& doc, NodeView& canvas)

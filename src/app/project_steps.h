@@ -6,6 +6,8 @@
 #include "diagram/node_view.h"
 #include "platform/file_dialog.h"
 
+#include <SFML/Graphics/RenderWindow.hpp>
+
 #include <string>
 
 // "Save" asks where; Ctrl+S saves to the project's own file, and asks only
@@ -18,5 +20,8 @@ void save_step(FileDialog& dialog, DocumentSession& doc);
 void new_step(NodeView& canvas_editor, DocumentSession& doc);
 // Opens `startup_path` without a dialog when open_from_argument is set; that
 // project is where the history starts.
+// Asks for a picture file and writes the diagram into it as the window shows
+// it: a PNG at the window's scale and on its pixel grid.
+void export_step(FileDialog& dialog, const sf::RenderWindow& window);
 void open_step(NodeView& loader_editor, NodeView& canvas_editor, FileDialog& dialog,
                const std::wstring& startup_path, DocumentSession& doc);

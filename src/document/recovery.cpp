@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "project/project_format.h"
+#include "report/wording.h"
 
 #include <algorithm>
 #include <chrono>
@@ -132,6 +133,5 @@ std::string recovery_notice(const RecoveryCopy& copy)
 {
     char when[32] = "an unknown time";
     if (const std::tm* tm = std::localtime(&copy.written)) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", tm);
-    const std::string source = copy.source.empty() ? "untitled" : platform::to_utf8(copy.source);
-    return std::string("Unsaved work from ") + when + " (" + source + "): press Ctrl+R to restore it";
+    return wording::unsaved_work(when, platform::to_utf8(copy.source));
 }

@@ -2,7 +2,8 @@
 
 #include "document/recovery.h"
 
-#include <iostream>
+#include "report/report.h"
+#include "report/wording.h"
 
 RecoveryWriter::RecoveryWriter(std::filesystem::path file) : file_(std::move(file))
 {
@@ -64,7 +65,7 @@ void RecoveryWriter::run()
         lock.lock();
         working_ = false;
         if (!problem.empty() && !failing_)
-            std::cerr << "Cannot keep a recovery copy in \"" << file_.u8string() << "\": " << problem << '\n';
+            report_problem(wording::cannot_keep_recovery_copy(file_.u8string(), problem));
         failing_ = !problem.empty();
         done_.notify_all();
     }
