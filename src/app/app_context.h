@@ -2,6 +2,7 @@
 // What the frame loop works with: the objects built at start-up and the state
 // the loop keeps from one pass to the next.
 
+#include "app/frame_pace.h"
 #include "app/main_w.h"
 #include "app/window_geometry.h"
 #include "app/zoom.h"
@@ -17,6 +18,7 @@
 struct FrameLoopState {
     ZoomState zoom;
     GeometrySnapshot snap{};
+    FramePace pace;
 };
 
 struct AppContext {
