@@ -11,7 +11,7 @@
 #include <chrono>
 
 constexpr int settle_passes = 2;
-constexpr FrameClock::duration idle_redraw = std::chrono::milliseconds(500);
+constexpr FrameClock::duration idle_redraw = std::chrono::seconds(2);
 
 struct FramePace {
     int owed = settle_passes;  // passes still to run after the last busy one
