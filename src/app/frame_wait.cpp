@@ -21,8 +21,8 @@ bool buttons_held() { return ui_flags.test(Ui::left_down) || ui_flags.test(Ui::p
 // Requests a pass carries out.
 bool requests_pending()
 {
-    for (Ui bit : {Ui::zoom_in_step, Ui::zoom_out_step, Ui::delete_request, Ui::save_request, Ui::open_request,
-                   Ui::new_request, Ui::open_from_argument})
+    for (Ui bit : {Ui::zoom_in_step, Ui::zoom_out_step, Ui::zoom_in_key, Ui::zoom_out_key, Ui::delete_request,
+                   Ui::escape_request, Ui::save_request, Ui::open_request, Ui::new_request, Ui::open_from_argument})
         if (ui_flags.test(bit)) return true;
     return mode_flags.test(Mode::add_class_request);
 }

@@ -4,9 +4,8 @@ namespace {
 
 std::function<bool(sf::Keyboard::Key)> key_source;
 
-constexpr sf::Keyboard::Key held_keys[] = {sf::Keyboard::Up,  sf::Keyboard::Down,     sf::Keyboard::Left,
-                                           sf::Keyboard::Right, sf::Keyboard::Add, sf::Keyboard::Subtract,
-                                           sf::Keyboard::Delete};
+constexpr sf::Keyboard::Key held_keys[] = {sf::Keyboard::Up, sf::Keyboard::Down, sf::Keyboard::Left,
+                                           sf::Keyboard::Right};
 
 } // namespace
 

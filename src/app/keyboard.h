@@ -9,7 +9,7 @@
 bool key_down(sf::Keyboard::Key key);
 
 // Whether a key is down whose state the frame loop reads every pass: held, it
-// pans or zooms the canvas.
+// pans the canvas.
 bool any_held_key_down();
 
 // Replaces the key state source; an empty function restores the real keyboard.
