@@ -2,7 +2,6 @@
 // What the frame loop works with: the objects built at start-up and the state
 // the loop keeps from one pass to the next.
 
-#include "app/frame_pace.h"
 #include "app/main_w.h"
 #include "app/window_geometry.h"
 #include "app/zoom.h"
@@ -18,7 +17,6 @@
 struct FrameLoopState {
     ZoomState zoom;
     GeometrySnapshot snap{};
-    FramePace pace;
 };
 
 struct AppContext {

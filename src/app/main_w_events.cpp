@@ -132,17 +132,7 @@ void MainW::events()
     frame_seconds = frame_time.asSeconds();
     pan_speed = frame_seconds * pan_units_per_second;
     read_keys(pan_speed);
-    events_handled = 0;
-    if (early_event) {
-        event = *early_event;
-        early_event.reset();
-        handle_event(*this, event);
-        ++events_handled;
-    }
-    while (window->pollEvent(event)) {
-        handle_event(*this, event);
-        ++events_handled;
-    }
+    while (window->pollEvent(event)) handle_event(*this, event);
 }
 
 void handle_event(MainW& app, const sf::Event& event)

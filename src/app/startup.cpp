@@ -2,7 +2,6 @@
 
 #include "app/app_context.h"
 #include "app/exe_folder.h"
-#include "app/frame_wait.h"
 #include "app/gates_loop.h"
 #include "app/shared_state.h"
 #include "platform/console.h"
@@ -103,11 +102,7 @@ int run_application(const std::vector<std::wstring>& args)
 
             AppContext app{window, main_w, rng, startup_path, canvas_editor, loader_editor,
                            file_dialog, panel, {}};
-            while (window.isOpen()) {
-                wait_for_pass(app);
-                run_frame(app);
-                pass_finished(app);
-            }
+            while (window.isOpen()) run_frame(app);
             gates_thread.stop();
         }
     }
