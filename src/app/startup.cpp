@@ -23,15 +23,31 @@ std::string resource(const std::string& folder, const std::string& relative)
     return path;
 }
 
+bool file_exists(const std::string& utf8_path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(platform::fs_path(platform::from_utf8(utf8_path)), ec);
+}
+
 // The proprietary title face is used when it lies beside the executable;
 // otherwise the free condensed stand-in, so that names and labels never vanish.
 void load_title_font(sf::Font& font, const std::string& folder)
 {
     const std::string proprietary = resource(folder, "BERNHC.TTF");
-    std::error_code ec;
-    if (std::filesystem::exists(platform::fs_path(platform::from_utf8(proprietary)), ec) && font.loadFromFile(proprietary))
+    if (file_exists(proprietary) && font.loadFromFile(proprietary))
         return;
     font.loadFromFile(resource(folder, "font/RobotoCondensed-Bold.ttf"));
+}
+
+// The resources lie beside the executable in the build folder and the Windows
+// folder; an installed executable finds them in the shared data folder instead.
+// The icon is the one resource the program cannot start without, so it decides.
+std::wstring resource_folder(const std::wstring& exe_folder)
+{
+    if (file_exists(resource(platform::to_utf8(exe_folder), "texture/whiteS_L.png"))) return exe_folder;
+    const std::wstring installed = installed_resource_folder(exe_folder, platform::path_separator());
+    if (file_exists(resource(platform::to_utf8(installed), "texture/whiteS_L.png"))) return installed;
+    return exe_folder;
 }
 
 void centre_on_desktop(sf::RenderWindow& window)
@@ -53,7 +69,7 @@ int run_application(const std::vector<std::wstring>& args)
     if (exe_dir.empty()) console::wide_err(L"Error: Unable to get executable path.\n");
     const std::size_t cut = folder_cut(exe_dir, platform::path_separator());
     std::cout << "index:" << cut << '\n';
-    exe_dir.resize(cut);
+    exe_dir = resource_folder(exe_dir.substr(0, cut));
     const std::string exe_dir_utf8 = platform::to_utf8(exe_dir);
 
     sf::Font gates_font;
