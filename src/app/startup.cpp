@@ -3,52 +3,17 @@
 #include "app/app_context.h"
 #include "app/exe_folder.h"
 #include "app/gates_loop.h"
+#include "app/resources.h"
 #include "app/shared_state.h"
 #include "platform/console.h"
-#include "platform/fs_path.h"
 #include "platform/platform.h"
 
 #include <SFML/Graphics.hpp>
 
-#include <filesystem>
 #include <iostream>
 #include <random>
 
 namespace {
-
-std::string resource(const std::string& folder, const std::string& relative)
-{
-    std::string path = folder;
-    for (char c : relative) path += (c == '/') ? static_cast<char>(platform::path_separator()) : c;
-    return path;
-}
-
-bool file_exists(const std::string& utf8_path)
-{
-    std::error_code ec;
-    return std::filesystem::exists(platform::fs_path(platform::from_utf8(utf8_path)), ec);
-}
-
-// The proprietary title face is used when it lies beside the executable;
-// otherwise the free condensed stand-in, so that names and labels never vanish.
-void load_title_font(sf::Font& font, const std::string& folder)
-{
-    const std::string proprietary = resource(folder, "BERNHC.TTF");
-    if (file_exists(proprietary) && font.loadFromFile(proprietary))
-        return;
-    font.loadFromFile(resource(folder, "font/RobotoCondensed-Bold.ttf"));
-}
-
-// The resources lie beside the executable in the build folder and the Windows
-// folder; an installed executable finds them in the shared data folder instead.
-// The icon is the one resource the program cannot start without, so it decides.
-std::wstring resource_folder(const std::wstring& exe_folder)
-{
-    if (file_exists(resource(platform::to_utf8(exe_folder), "texture/whiteS_L.png"))) return exe_folder;
-    const std::wstring installed = installed_resource_folder(exe_folder, platform::path_separator());
-    if (file_exists(resource(platform::to_utf8(installed), "texture/whiteS_L.png"))) return installed;
-    return exe_folder;
-}
 
 void centre_on_desktop(sf::RenderWindow& window)
 {
@@ -60,7 +25,7 @@ void centre_on_desktop(sf::RenderWindow& window)
 
 } // namespace
 
-int run_application(const std::vector<std::wstring>& args)
+int run_application(const std::wstring& project)
 {
     platform::hide_console();
     std::mt19937 rng(std::random_device{}());
@@ -72,22 +37,14 @@ int run_application(const std::vector<std::wstring>& args)
     exe_dir = resource_folder(exe_dir.substr(0, cut));
     const std::string exe_dir_utf8 = platform::to_utf8(exe_dir);
 
-    sf::Font gates_font;
-    sf::Font members_font;
-    sf::Font title_font;
-    gates_font.loadFromFile(resource(exe_dir_utf8, "font/FiraCode-SemiBold.ttf"));
-    members_font.loadFromFile(resource(exe_dir_utf8, "font/FiraCode-Bold.ttf"));
-    load_title_font(title_font, exe_dir_utf8);
-    font_gates = &gates_font;
-    font_members = &members_font;
-    font_title = &title_font;
+    Fonts fonts;
+    load_fonts(fonts, exe_dir_utf8);
 
     console::wide_out(exe_dir + L"\n");
-    main_cursor.loadFromSystem(sf::Cursor::Arrow);
+    main_cursor().loadFromSystem(sf::Cursor::Arrow);
 
-    std::wstring startup_path;
-    if (args.size() > 1) {
-        startup_path = args[1];
+    const std::wstring startup_path = project;
+    if (!startup_path.empty()) {
         ui_flags.set(Ui::open_request);
         ui_flags.set(Ui::open_from_argument);
     }
