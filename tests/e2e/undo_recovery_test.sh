@@ -58,24 +58,26 @@ type_text "x:int"; settle
 act 900 600                                   # empty canvas ends the edit
 save_now s3
 grep -q "|x:int|" <(qhv_dump "$PROJECT") || fail "edit not saved: $(qhv_dump "$PROJECT")"
+
+# Ctrl+Z during an edit ends the edit and undoes it as one step (before the
+# class added below, which lands at a random place, could cover A).
+act 425 285
+type_text "q:y"; settle
+ctrl z; save_now e0; saved_is s3 "Ctrl+Z during an edit"
+ctrl y; save_now s4
+grep -q "|x:intq:y|" <(qhv_dump "$PROJECT") || fail "the undone edit did not come back: $(qhv_dump "$PROJECT")"
+pass "Ctrl+Z during an edit undoes the whole edit"
+
 click_add
-save_now s4
+save_now s5
 [ "$(qhv_dump "$PROJECT" | grep -c '^class')" = 3 ] || fail "added class not saved"
 pass "move, link, edit and add, each saved with Ctrl+S to the project's own file"
 
-for k in 3 2 1 0; do ctrl z; save_now "u$k"; saved_is "s$k" "Ctrl+Z back to step $k"; done
+for k in 4 3 2 1 0; do ctrl z; save_now "u$k"; saved_is "s$k" "Ctrl+Z back to step $k"; done
 ctrl y; save_now r1; saved_is s1 "Ctrl+Y forward to step 1"
 ctrl shift+z; save_now r2; saved_is s2 "Ctrl+Shift+Z forward to step 2"
-ctrl y; ctrl y; save_now r4; saved_is s4 "Ctrl+Y forward to the last step"
+ctrl y; ctrl y; ctrl y; save_now r5; saved_is s5 "Ctrl+Y forward to the last step"
 pass "Ctrl+Z steps back and Ctrl+Y, Ctrl+Shift+Z forward, byte for byte"
-
-# Ctrl+Z during an edit ends the edit and undoes it as one step.
-act 425 285
-type_text "q:y"; settle
-ctrl z; save_now e0; saved_is s4 "Ctrl+Z during an edit"
-ctrl y; save_now e1
-grep -q "|x:intq:y|" <(qhv_dump "$PROJECT") || fail "the undone edit did not come back: $(qhv_dump "$PROJECT")"
-pass "Ctrl+Z during an edit undoes the whole edit"
 
 # "New", then Ctrl+Z: the diagram comes back, and with it the project's file.
 click_new
@@ -83,7 +85,7 @@ wait_trace "step3"
 answer "$WORK/new.qhv"
 save_now n0
 [ "$(stat -c %s "$WORK/new.qhv")" = 3 ] || fail "New did not empty the diagram"
-ctrl z; save_now n1; saved_is e1 "Ctrl+Z after New"
+ctrl z; save_now n1; saved_is s5 "Ctrl+Z after New"
 pass "Ctrl+Z after New brings the diagram back"
 
 # A change, then the close glyph: exit 0 at once, and a copy of the unsaved diagram.
