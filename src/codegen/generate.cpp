@@ -1,5 +1,6 @@
 #include "codegen/generate.h"
 
+#include "codegen/class_name.h"
 #include "codegen/file_name.h"
 #include "codegen/skeleton.h"
 #include "platform/console.h"
@@ -42,6 +43,8 @@ void generate_files(const std::vector<ClassSource>& classes, std::wstring folder
                               L"\" cannot be a file name; no files written for it\n");
             continue;
         }
+        const std::string warning = identifier_warning(cls.name);
+        if (!warning.empty()) console::wide_err(platform::from_utf8(warning) + L"\n");
         const Skeleton files = make_skeleton(cls);
         write_file(folder + wide_name + L".h", files.header);
         write_file(folder + wide_name + L".cpp", files.source);

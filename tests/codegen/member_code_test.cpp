@@ -1,5 +1,5 @@
-#include "codegen/declaration.h"
 #include "codegen/generate.h"
+#include "codegen/member_code.h"
 
 #include "codegen_fixture.h"
 
@@ -72,6 +72,6 @@ TEST(MemberDefinition, QualifiesTheMemberWithItsClass)
     };
     for (const Case& c : cases) {
         CapturedStreams quiet;
-        EXPECT_EQ(definition_of(read_member_line(c.line), "Shape"), c.definition) << c.line;
+        EXPECT_EQ(member_code(read_member_line(c.line), "Shape").definition, c.definition) << c.line;
     }
 }
