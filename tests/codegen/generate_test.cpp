@@ -155,3 +155,31 @@ TEST_F(Generate, AChosenFolderIsNeverEmptied)
     EXPECT_EQ(file("keep.txt"), "mine");
     EXPECT_EQ(out.find("Deleted: "), std::string::npos);
 }
+
+TEST_F(Generate, MarkedLinesGoUnderALabelWhereTheVisibilityChanges)
+{
+    generate({{"Node", "value:int\n+next:Node*\nprev:Node*\n-id:int", "-reset():void\n+Node()\n~size():int"}});
+    EXPECT_EQ(file("Node.h"), guarded("NODE_H", "class Node\r\n{\r\n"
+                                                "int value;\r\n"
+                                                "public:\r\nNode* next;\r\nNode* prev;\r\n"
+                                                "private:\r\nint id;\r\nvoid reset();\r\n"
+                                                "public:\r\nNode();\r\nint size();\r\n"
+                                                "\r\n};"));
+    EXPECT_EQ(file("Node.cpp"), "#include \"Node.h\"\r\n\r\n"
+                                "void Node::reset()\r\n{\r\n}\r\n"
+                                "Node::Node()\r\n{\r\n}\r\n"
+                                "int Node::size()\r\n{\r\n    return {};\r\n}\r\n");
+}
+
+TEST_F(Generate, ANameThatIsNotAnIdentifierIsWarnedAboutAndStillWritten)
+{
+    generate({{"Class(1)", "", ""}, {"My Class", "", ""}, {"Fine_2", "", ""}, {"int", "", ""}});
+    EXPECT_EQ(err, "Warning: \"Class(1)\" is not a C++ identifier\n"
+                   "Warning: \"My Class\" is not a C++ identifier\n"
+                   "Warning: \"int\" is not a C++ identifier\n");
+    for (const char* name : {"Class(1)", "My Class", "Fine_2", "int"}) {
+        EXPECT_TRUE(fs::exists(target / (std::string(name) + ".h"))) << name;
+        EXPECT_TRUE(fs::exists(target / (std::string(name) + ".cpp"))) << name;
+    }
+    EXPECT_EQ(file("Class(1).h").substr(0, 24), "#ifndef CLASS_281_29_H\r\n");
+}
