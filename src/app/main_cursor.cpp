@@ -1,5 +1,10 @@
-// The cursor opens a display connection when it is constructed, so it stands in
-// a file of its own: programs that never show a window do not link it.
+// The main window's cursor, created when the window first sets or changes it.
 #include "app/shared_state.h"
 
-sf::Cursor main_cursor;
+MainCursor main_cursor;
+
+sf::Cursor& MainCursor::cursor()
+{
+    if (!cursor_) cursor_ = std::make_unique<sf::Cursor>();
+    return *cursor_;
+}

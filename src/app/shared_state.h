@@ -12,6 +12,7 @@
 #include <SFML/Window/Cursor.hpp>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -43,7 +44,18 @@ extern sf::Font* font_gates;
 
 extern sf::View canvas_view;
 extern sf::Clock frame_clock;
-extern sf::Cursor main_cursor;
+// Constructing an sf::Cursor opens the X display, so the main window's cursor
+// is built on first use: `quillhaven --generate` runs without a display.
+class MainCursor {
+public:
+    bool loadFromSystem(sf::Cursor::Type type) { return cursor().loadFromSystem(type); }
+    operator const sf::Cursor&() { return cursor(); }
+
+private:
+    sf::Cursor& cursor();
+    std::unique_ptr<sf::Cursor> cursor_;
+};
+extern MainCursor main_cursor;
 
 extern std::string input_buffer;
 
