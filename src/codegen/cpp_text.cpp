@@ -1,7 +1,6 @@
 #include "codegen/cpp_text.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -39,12 +38,16 @@ bool ends_word_operator(const std::string& text, std::size_t end)
 
 bool identifier_char(char c)
 {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
 }
 
-std::vector<bool> top_level(const std::string& text)
+std::vector<char> top_level(const std::string& text)
 {
-    std::vector<bool> top(text.size(), false);
+    // Most parts of a member line hold no bracket, literal or operator.
+    if (text.find_first_of("()[]{}<>\"'") == std::string::npos && text.find("operator") == std::string::npos)
+        return std::vector<char>(text.size(), 1);
+    std::vector<char> top(text.size(), 0);
     std::string open; // the brackets open at this point, innermost last
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -55,8 +58,7 @@ std::vector<bool> top_level(const std::string& text)
             if (i < text.size()) top[i] = open.empty();
             continue;
         }
-        if (identifier_char(c) && (i + 1 == text.size() || !identifier_char(text[i + 1])) &&
-            ends_word_operator(text, i + 1)) {
+        if (c == 'r' && (i + 1 == text.size() || !identifier_char(text[i + 1])) && ends_word_operator(text, i + 1)) {
             top[i] = open.empty();
             const std::size_t end = operator_symbol_end(text, i + 1);
             i = end - 1;
@@ -82,17 +84,19 @@ std::vector<bool> top_level(const std::string& text)
     return top;
 }
 
-std::size_t find_top(const std::string& text, char c, std::size_t from)
+std::size_t find_top(const std::string& text, char c)
 {
-    const std::vector<bool> top = top_level(text);
-    for (std::size_t i = from; i < text.size(); ++i)
+    if (text.find(c) == std::string::npos) return std::string::npos;
+    const std::vector<char> top = top_level(text);
+    for (std::size_t i = 0; i < text.size(); ++i)
         if (top[i] && text[i] == c) return i;
     return std::string::npos;
 }
 
 std::size_t separator_colon(const std::string& text)
 {
-    const std::vector<bool> top = top_level(text);
+    if (text.find(':') == std::string::npos) return std::string::npos;
+    const std::vector<char> top = top_level(text);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != ':') continue;
         if (i + 1 < text.size() && text[i + 1] == ':') {
@@ -106,9 +110,20 @@ std::size_t separator_colon(const std::string& text)
 
 std::size_t matching_close(const std::string& text, std::size_t open)
 {
-    const std::vector<bool> top = top_level(text.substr(open));
-    for (std::size_t i = 1; i < top.size(); ++i)
-        if (top[i]) return open + i;
+    // Parentheses, brackets and braces nest inside each other whatever the
+    // templates around them do, so counting them is enough.
+    int depth = 0;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"' || c == '\'') {
+            for (++i; i < text.size() && text[i] != c; ++i)
+                if (text[i] == '\\') ++i;
+        } else if (c == '(' || c == '[' || c == '{') {
+            ++depth;
+        } else if ((c == ')' || c == ']' || c == '}') && --depth == 0) {
+            return i;
+        }
+    }
     return std::string::npos;
 }
 
@@ -126,7 +141,7 @@ std::string trim(const std::string& text)
 
 std::vector<Word> top_level_words(const std::string& text)
 {
-    const std::vector<bool> top = top_level(text);
+    const std::vector<char> top = top_level(text);
     std::vector<Word> words;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -143,7 +158,8 @@ std::vector<Word> top_level_words(const std::string& text)
 
 std::vector<std::string> split_top_commas(const std::string& list)
 {
-    const std::vector<bool> top = top_level(list);
+    if (list.find(',') == std::string::npos) return {list};
+    const std::vector<char> top = top_level(list);
     std::vector<std::string> parts;
     std::size_t begin = 0;
     for (std::size_t i = 0; i <= list.size(); ++i) {

@@ -10,10 +10,10 @@
 // zero, outside string and character literals and outside the symbol of an
 // operator name. An opening bracket at depth zero counts as top level, and so
 // does the bracket that closes it.
-std::vector<bool> top_level(const std::string& text);
+std::vector<char> top_level(const std::string& text);
 
-// Index of the first top-level `c` at or after `from`, or npos.
-std::size_t find_top(const std::string& text, char c, std::size_t from = 0);
+// Index of the first top-level `c`, or npos.
+std::size_t find_top(const std::string& text, char c);
 
 // Index of the colon that separates name and type: a single colon at the top
 // level (never half of "::"), or npos.

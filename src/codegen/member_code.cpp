@@ -21,8 +21,16 @@ const Words not_a_type = {"inline", "constexpr"};
 
 bool contains(const Words& words, const std::string& w) { return std::find(words.begin(), words.end(), w) != words.end(); }
 
+bool mentions_any(const std::string& text, const Words& words)
+{
+    for (const std::string& w : words)
+        if (text.find(w) != std::string::npos) return true;
+    return false;
+}
+
 bool has_word(const std::string& text, const std::string& word)
 {
+    if (text.find(word) == std::string::npos) return false;
     for (const Word& w : top_level_words(text))
         if (w.text == word) return true;
     return false;
@@ -46,6 +54,7 @@ struct Specified {
 Specified take_specifiers(const std::string& text, const Words& kinds)
 {
     Specified out{{}, text};
+    if (!mentions_any(text, kinds) && text.find("[[") == std::string::npos) return out;
     std::string rest;
     for (const Word& w : top_level_words(text)) {
         if (contains(kinds, w.text) || is_attribute(w.text)) {
@@ -63,6 +72,7 @@ Specified take_specifiers(const std::string& text, const Words& kinds)
 std::string without_words(const std::string& text, const Words& kinds)
 {
     std::string out = text;
+    if (!mentions_any(text, kinds)) return out;
     const std::vector<Word> words = top_level_words(text);
     for (auto w = words.rbegin(); w != words.rend(); ++w) {
         if (!contains(kinds, w->text)) continue;
@@ -93,6 +103,8 @@ std::string take_ending(std::string& text)
 std::string take_virt_words(std::string& text)
 {
     std::string taken;
+    static const Words virt_words = {"override", "final"};
+    if (!mentions_any(text, virt_words)) return taken;
     for (;;) {
         const std::vector<Word> words = top_level_words(text);
         if (words.empty() || (words.back().text != "override" && words.back().text != "final")) return taken;
@@ -121,7 +133,7 @@ bool operator_word_at(const std::string& text, std::size_t at)
 Call find_call(const std::string& text)
 {
     static const Words not_names = {"alignas", "alignof", "decltype", "sizeof", "noexcept", "__attribute__"};
-    const std::vector<bool> top = top_level(text);
+    const std::vector<char> top = top_level(text);
     Call call;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (!top[i]) continue;

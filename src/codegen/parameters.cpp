@@ -34,7 +34,7 @@ std::string rewrite_list(const std::string& list)
 
 std::string rewrite_parameters(const std::string& name)
 {
-    const std::vector<bool> top = top_level(name);
+    const std::vector<char> top = top_level(name);
     std::string out;
     std::size_t i = 0;
     for (std::size_t open = 0; open < name.size(); ++open) {
