@@ -2,14 +2,14 @@
 
 #include "codegen/cpp_text.h"
 #include "codegen/function_body.h"
+#include "codegen/function_name.h"
 #include "codegen/generate.h"
 #include "codegen/parameters.h"
+#include "codegen/specifiers.h"
 
 #include <algorithm>
 
 namespace {
-
-using Words = std::vector<std::string>;
 
 // Specifiers a name:type line may write in its type; they belong in front.
 const Words function_specifiers = {"virtual", "static", "explicit", "friend", "inline", "constexpr"};
@@ -18,160 +18,6 @@ const Words data_specifiers = {"static", "constexpr", "inline", "mutable", "thre
 const Words declaration_only = {"virtual", "static", "explicit", "friend"};
 // Not part of a return type.
 const Words not_a_type = {"inline", "constexpr"};
-
-bool contains(const Words& words, const std::string& w) { return std::find(words.begin(), words.end(), w) != words.end(); }
-
-bool mentions_any(const std::string& text, const Words& words)
-{
-    for (const std::string& w : words)
-        if (text.find(w) != std::string::npos) return true;
-    return false;
-}
-
-bool has_word(const std::string& text, const std::string& word)
-{
-    if (text.find(word) == std::string::npos) return false;
-    for (const Word& w : top_level_words(text))
-        if (w.text == word) return true;
-    return false;
-}
-
-bool is_attribute(const std::string& word) { return word.compare(0, 2, "[[") == 0; }
-
-std::string joined(const Words& words)
-{
-    std::string out;
-    for (const std::string& w : words) out += w + " ";
-    return out;
-}
-
-struct Specified {
-    Words specifiers; // in the order written
-    std::string rest; // the text unchanged when it holds none
-};
-
-// Takes the words of `kinds` and the [[attributes]] out of `text`.
-Specified take_specifiers(const std::string& text, const Words& kinds)
-{
-    Specified out{{}, text};
-    if (!mentions_any(text, kinds) && text.find("[[") == std::string::npos) return out;
-    std::string rest;
-    for (const Word& w : top_level_words(text)) {
-        if (contains(kinds, w.text) || is_attribute(w.text)) {
-            out.specifiers.push_back(w.text);
-        } else {
-            if (!rest.empty()) rest += ' ';
-            rest += w.text;
-        }
-    }
-    if (!out.specifiers.empty()) out.rest = rest;
-    return out;
-}
-
-// Drops the words of `kinds` from `text`, which stays as written when it holds none.
-std::string without_words(const std::string& text, const Words& kinds)
-{
-    std::string out = text;
-    if (!mentions_any(text, kinds)) return out;
-    const std::vector<Word> words = top_level_words(text);
-    for (auto w = words.rbegin(); w != words.rend(); ++w) {
-        if (!contains(kinds, w->text)) continue;
-        std::size_t end = w->at + w->text.size();
-        while (end < out.size() && (out[end] == ' ' || out[end] == '\t')) ++end;
-        out.erase(w->at, end - w->at);
-    }
-    return out;
-}
-
-std::string without_semicolon(const std::string& text)
-{
-    const std::string t = trim_right(text);
-    return !t.empty() && t.back() == ';' ? trim_right(t.substr(0, t.size() - 1)) : text;
-}
-
-// "= 0", "= default" or "= delete" at the end of `text`, taken off it.
-std::string take_ending(std::string& text)
-{
-    const std::size_t eq = find_top(text, '=');
-    if (eq == std::string::npos) return {};
-    const std::string ending = "= " + trim(text.substr(eq + 1));
-    text = trim_right(text.substr(0, eq));
-    return ending;
-}
-
-// Trailing "override" and "final", taken off `text` and returned as " override".
-std::string take_virt_words(std::string& text)
-{
-    std::string taken;
-    static const Words virt_words = {"override", "final"};
-    if (!mentions_any(text, virt_words)) return taken;
-    for (;;) {
-        const std::vector<Word> words = top_level_words(text);
-        if (words.empty() || (words.back().text != "override" && words.back().text != "final")) return taken;
-        taken = " " + words.back().text + taken;
-        text = trim_right(text.substr(0, words.back().at));
-    }
-}
-
-struct Call {
-    bool found = false;
-    std::size_t name_begin = 0;
-    std::size_t open = 0;  // the parameter list's "("
-    std::size_t close = 0; // and its ")"
-};
-
-bool operator_word_at(const std::string& text, std::size_t at)
-{
-    if (text.compare(at, 8, "operator") != 0) return false;
-    const bool start = at == 0 || !identifier_char(text[at - 1]);
-    const bool end = at + 8 >= text.size() || !identifier_char(text[at + 8]);
-    return start && end;
-}
-
-// Where the function's name and parameter list stand, if the text declares a
-// function: not a data member with an initialiser or a function pointer.
-Call find_call(const std::string& text)
-{
-    static const Words not_names = {"alignas", "alignof", "decltype", "sizeof", "noexcept", "__attribute__"};
-    const std::vector<char> top = top_level(text);
-    Call call;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!top[i]) continue;
-        if (text[i] == '=') return call;
-        if (text[i] != '(') continue;
-        const std::size_t close = matching_close(text, i);
-        if (close == std::string::npos) return call;
-        const std::string inside = trim(text.substr(i + 1, close - i - 1));
-        std::size_t lead = 0;
-        while (lead < inside.size() && (identifier_char(inside[lead]) || inside[lead] == ':')) ++lead;
-        const std::size_t after = text.find_first_not_of(" \t", close + 1);
-        if (lead < inside.size() && (inside[lead] == '*' || inside[lead] == '&') && after != std::string::npos &&
-            (text[after] == '(' || text[after] == '['))
-            return call; // "(*name)(int)": a pointer to a function
-        std::size_t end = i;
-        while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-        std::size_t begin = end;
-        while (begin > 0 && (identifier_char(text[begin - 1]) || text[begin - 1] == '~' || text[begin - 1] == ':'))
-            --begin;
-        if (contains(not_names, text.substr(begin, end - begin))) {
-            i = close;
-            continue;
-        }
-        for (std::size_t at = text.rfind("operator", i); at != std::string::npos && at < i;
-             at = at == 0 ? std::string::npos : text.rfind("operator", at - 1)) {
-            if (!operator_word_at(text, at)) continue;
-            begin = at;
-            while (begin > 0 && (identifier_char(text[begin - 1]) || text[begin - 1] == ':')) --begin;
-            break;
-        }
-        call.found = true;
-        call.name_begin = begin;
-        call.open = i;
-        call.close = close;
-        return call;
-    }
-    return call;
-}
 
 // The type a definition returns: specifiers that are no type dropped, a
 // trailing "-> type" or a conversion operator's type read where they stand.
