@@ -1,15 +1,30 @@
+#include "app/command_line.h"
+#include "app/export_mode.h"
 #include "app/generate_mode.h"
 #include "app/startup.h"
 #include "platform/platform.h"
 
+#include <iostream>
+
 int main(int argc, char** argv)
 {
-    const std::vector<std::wstring> args = platform::wide_arguments(argc, argv);
-    // Generation from the command line builds nothing that needs a display.
-    if (args.size() > 1 && args[1] == L"--generate") {
-        std::vector<std::string> rest;
-        for (std::size_t i = 2; i < args.size(); ++i) rest.push_back(platform::to_utf8(args[i]));
-        return run_generate_mode(rest);
+    const CommandLine command = parse_command_line(platform::wide_arguments(argc, argv));
+    switch (command.mode) {
+    case CommandMode::help:
+        std::cout << usage_text();
+        return 0;
+    case CommandMode::version:
+        std::cout << version_text();
+        return 0;
+    case CommandMode::usage_error:
+        std::cerr << "quillhaven: " << command.error << "\n\n" << usage_text();
+        return usage_error_status;
+    case CommandMode::export_picture:
+        return run_export_mode(command.picture, command.project);
+    case CommandMode::generate:
+        return run_generate_mode(command.generate_args);
+    case CommandMode::run:
+        break;
     }
-    return run_application(args);
+    return run_application(command.project);
 }

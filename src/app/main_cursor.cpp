@@ -1,10 +1,10 @@
-// The main window's cursor, created when the window first sets or changes it.
+// The cursor opens a display connection when it is constructed, so it is made
+// on first use and stands in a file of its own: programs that never show a
+// window do not link it, and the editor's command-line modes never make it.
 #include "app/shared_state.h"
 
-MainCursor main_cursor;
-
-sf::Cursor& MainCursor::cursor()
+sf::Cursor& main_cursor()
 {
-    if (!cursor_) cursor_ = std::make_unique<sf::Cursor>();
-    return *cursor_;
+    static sf::Cursor cursor;
+    return cursor;
 }

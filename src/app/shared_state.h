@@ -12,7 +12,6 @@
 #include <SFML/Window/Cursor.hpp>
 
 #include <atomic>
-#include <memory>
 #include <mutex>
 #include <string>
 
@@ -44,18 +43,9 @@ extern sf::Font* font_gates;
 
 extern sf::View canvas_view;
 extern sf::Clock frame_clock;
-// Constructing an sf::Cursor opens the X display, so the main window's cursor
-// is built on first use: `quillhaven --generate` runs without a display.
-class MainCursor {
-public:
-    bool loadFromSystem(sf::Cursor::Type type) { return cursor().loadFromSystem(type); }
-    operator const sf::Cursor&() { return cursor(); }
-
-private:
-    sf::Cursor& cursor();
-    std::unique_ptr<sf::Cursor> cursor_;
-};
-extern MainCursor main_cursor;
+// Made on first use: a cursor opens the display, which the command-line modes
+// (--help, --version, --export to SVG) run without.
+sf::Cursor& main_cursor();
 
 extern std::string input_buffer;
 

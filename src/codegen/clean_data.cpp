@@ -3,6 +3,8 @@
 #include "platform/console.h"
 #include "platform/fs_path.h"
 #include "platform/platform.h"
+#include "report/report.h"
+#include "report/wording.h"
 
 #include <exception>
 #include <filesystem>
@@ -19,7 +21,7 @@ void clean_data(std::wstring folder)
             fs::create_directories(dir);
             console::wide_out(L"Created directory: " + folder + L"\n");
         } else if (!fs::is_directory(dir)) {
-            console::wide_err(L"The provided path is not a directory.\n");
+            report_problem(wording::not_a_folder());
             return;
         }
         for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
@@ -28,8 +30,8 @@ void clean_data(std::wstring folder)
             console::wide_out(L"Deleted: " + platform::from_utf8(entry.path().filename().u8string()) + L"\n");
         }
     } catch (const fs::filesystem_error& e) {
-        console::wide_err(L"Filesystem error: " + platform::from_utf8(e.what()) + L"\n");
+        report_problem(wording::filesystem_error(e.what()));
     } catch (const std::exception& e) {
-        console::wide_err(L"Error: " + platform::from_utf8(e.what()) + L"\n");
+        report_problem(wording::other_error(e.what()));
     }
 }

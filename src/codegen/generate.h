@@ -10,8 +10,9 @@
 const std::wstring& data_folder();
 
 // Writes name.h and name.cpp for every class into `folder` (ending in its
-// separator). When the folder is data_folder(), it is emptied first.
-void generate_files(const std::vector<ClassSource>& classes, std::wstring folder);
+// separator). When the folder is data_folder(), it is emptied first. Returns
+// how many files were written; each problem is reported as it happens.
+std::size_t generate_files(const std::vector<ClassSource>& classes, std::wstring folder);
 
 // One attribute or method line as a C++ declaration.
 std::string make_declaration(std::string line);

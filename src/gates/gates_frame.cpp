@@ -8,7 +8,10 @@
 #include "diagram/class_snapshot.h"
 #include "gates/gates_geometry.h"
 #include "platform/console.h"
+#include "platform/platform.h"
 #include "platform/file_dialog.h"
+#include "report/report.h"
+#include "report/wording.h"
 
 #include <iostream>
 
@@ -88,7 +91,9 @@ void GatesW::save_action()
         std::cout << "empty\n";
     } else {
         const std::wstring target = chosen + platform::path_separator();
-        generate_files(snapshot_classes(), target);
+        const std::uint64_t before = message_serial();
+        const std::size_t files = generate_files(snapshot_classes(), target);
+        report_summary(wording::generated(files, platform::to_utf8(target)), before);
         std::cout << "Accepte\n";
         last_path = path_display(target);
         std::cout << "14 > last_path.length():" << last_path.size() << '\n';

@@ -16,6 +16,9 @@ struct FileDialog {
 std::wstring open_chooser(FileDialog& dialog);
 std::wstring save_chooser(FileDialog& dialog);
 std::wstring folder_chooser(FileDialog& dialog);
+// The save dialog for a picture of the diagram: offered as "Diagram.svg", with
+// the SVG and PNG filters.
+std::wstring export_chooser(FileDialog& dialog);
 
 // Ends any chooser that is open on another thread, which then returns the
 // marker; used when the program quits while a dialog is still up. From then on

@@ -106,6 +106,19 @@ std::wstring folder_chooser(FileDialog& dialog)
                                });
 }
 
+std::wstring export_chooser(FileDialog& dialog)
+{
+    return choose<IFileSaveDialog>(dialog, CLSID_FileSaveDialog, CLSCTX_INPROC_SERVER,
+                                   IID_IFileSaveDialog, [](IFileSaveDialog& d) {
+                                       static const COMDLG_FILTERSPEC types[] = {
+                                           {L"SVG picture", L"*.svg"}, {L"PNG picture", L"*.png"}};
+                                       d.SetFileName(L"Diagram.svg");
+                                       d.SetFileTypes(2, types);
+                                       d.SetDefaultExtension(L"svg");
+                                       d.SetTitle(L"Quillhaven Export");
+                                   });
+}
+
 void cancel_open_dialogs()
 {
     std::lock_guard<std::mutex> lock(dialogs_mutex);
