@@ -1,5 +1,6 @@
 #include "codegen/generate.h"
 
+#include "codegen/class_name.h"
 #include "codegen/file_name.h"
 #include "codegen/skeleton.h"
 #include "platform/console.h"
@@ -45,6 +46,8 @@ std::size_t generate_files(const std::vector<ClassSource>& classes, std::wstring
             report_problem(wording::name_cannot_be_file(cls.name));
             continue;
         }
+        const std::string warning = identifier_warning(cls.name);
+        if (!warning.empty()) console::wide_err(platform::from_utf8(warning) + L"\n");
         const Skeleton files = make_skeleton(cls);
         written += write_file(folder + wide_name + L".h", files.header);
         written += write_file(folder + wide_name + L".cpp", files.source);

@@ -104,7 +104,7 @@ TEST(CleanData, AnUnremovableFileIsReportedAndGenerationGoesOn)
     EXPECT_EQ(err.rfind("Filesystem error: ", 0), 0u) << err;
     EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
     EXPECT_EQ(out.find("Deleted: stuck.txt"), std::string::npos);
-    EXPECT_EQ(read_bytes("DataCa/Shape.h"), "class Shape\r\n{\r\nint x;\r\n\r\n\r\n};");
+    EXPECT_EQ(read_bytes("DataCa/Shape.h"), guarded("SHAPE_H", "class Shape\r\n{\r\nint x;\r\n\r\n\r\n};"));
 }
 
 TEST(CleanData, ARemovedClassLeavesNoFileAtTheNextGeneration)

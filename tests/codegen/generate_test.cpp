@@ -40,8 +40,8 @@ TEST_F(Generate, WorkedExampleGivesAHeaderAndASourceThatCompileTogether)
 {
     generate({{"Shape", "x:int\ny:float", "area():float"}});
     EXPECT_EQ(written, 2u);
-    EXPECT_EQ(file("Shape.h"), "class Shape\r\n{\r\nint x;\r\nfloat y;\r\nfloat area();\r\n\r\n};");
-    EXPECT_EQ(file("Shape.cpp"), "#include \"Shape.h\"\r\n\r\nfloat Shape::area()\r\n{\r\n}\r\n");
+    EXPECT_EQ(file("Shape.h"), guarded("SHAPE_H", "class Shape\r\n{\r\nint x;\r\nfloat y;\r\nfloat area();\r\n\r\n};"));
+    EXPECT_EQ(file("Shape.cpp"), "#include \"Shape.h\"\r\n\r\nfloat Shape::area()\r\n{\r\n    return {};\r\n}\r\n");
     EXPECT_EQ(err, "");
 }
 
@@ -59,14 +59,14 @@ TEST_F(Generate, TracesEachClassAndEachLine)
 TEST_F(Generate, EmptyTextsGiveThreeEmptyLinesAndAnIncludeOnly)
 {
     generate({{"Empty", "", ""}});
-    EXPECT_EQ(file("Empty.h"), "class Empty\r\n{\r\n\r\n\r\n\r\n};");
+    EXPECT_EQ(file("Empty.h"), guarded("EMPTY_H", "class Empty\r\n{\r\n\r\n\r\n\r\n};"));
     EXPECT_EQ(file("Empty.cpp"), "#include \"Empty.h\"\r\n\r\n");
 }
 
 TEST_F(Generate, TextsEndingInALineBreakGiveAnEmptyLineAndNoDefinition)
 {
     generate({{"A", "x:int\n", "f():void\n"}});
-    EXPECT_EQ(file("A.h"), "class A\r\n{\r\nint x;\r\n\r\nvoid f();\r\n\r\n\r\n};");
+    EXPECT_EQ(file("A.h"), guarded("A_H", "class A\r\n{\r\nint x;\r\n\r\nvoid f();\r\n\r\n\r\n};"));
     EXPECT_EQ(file("A.cpp"), "#include \"A.h\"\r\n\r\nvoid A::f()\r\n{\r\n}\r\n");
 }
 
@@ -81,7 +81,7 @@ TEST_F(Generate, CarriageReturnsNeverReachAFile)
         for (std::size_t at; (at = without_crlf.find("\r\n")) != std::string::npos;) without_crlf.erase(at, 2);
         EXPECT_EQ(without_crlf.find('\r'), std::string::npos) << *bytes;
     }
-    EXPECT_EQ(header, "class C\r\n{\r\nint x;\r\nfloat y;\r\nvoid f();\r\nint g();\r\n\r\n};");
+    EXPECT_EQ(header, guarded("C_H", "class C\r\n{\r\nint x;\r\nfloat y;\r\nvoid f();\r\nint g();\r\n\r\n};"));
 }
 
 TEST_F(Generate, Utf8NameGivesTheSameBytesInTheFileNameAndTheHeader)
@@ -89,21 +89,21 @@ TEST_F(Generate, Utf8NameGivesTheSameBytesInTheFileNameAndTheHeader)
     const std::string name = "Gr\xc3\xb6\xc3\x9f" "e\xe5\x9b\xbe"; // "Größe图"
     generate({{name, "v:int", ""}});
     EXPECT_TRUE(fs::exists(target / fs::u8path(name + ".h")));
-    EXPECT_EQ(file(name + ".h"), "class " + name + "\r\n{\r\nint v;\r\n\r\n\r\n};");
+    EXPECT_EQ(file(name + ".h"), guarded("GR_C3_B6_C3_9FE_E5_9B_BE_H", "class " + name + "\r\n{\r\nint v;\r\n\r\n\r\n};"));
     EXPECT_EQ(file(name + ".cpp"), "#include \"" + name + ".h\"\r\n\r\n");
 }
 
 TEST_F(Generate, SpacesAroundTheColonAreKept)
 {
     generate({{"S", " x : int", "area() :float"}});
-    EXPECT_EQ(file("S.h"), "class S\r\n{\r\n int  x ;\r\nfloat area() ;\r\n\r\n};");
-    EXPECT_EQ(file("S.cpp"), "#include \"S.h\"\r\n\r\nfloat S::area() \r\n{\r\n}\r\n");
+    EXPECT_EQ(file("S.h"), guarded("S_H", "class S\r\n{\r\n int  x ;\r\nfloat area() ;\r\n\r\n};"));
+    EXPECT_EQ(file("S.cpp"), "#include \"S.h\"\r\n\r\nfloat S::area() \r\n{\r\n    return {};\r\n}\r\n");
 }
 
 TEST_F(Generate, ConstructorDestructorAndParameters)
 {
     generate({{"P", "", "P()\n~P()\nmove(dx:int, dy:int):void"}});
-    EXPECT_EQ(file("P.h"), "class P\r\n{\r\n\r\nP();\r\n~P();\r\nvoid move(int dx, int dy);\r\n\r\n};");
+    EXPECT_EQ(file("P.h"), guarded("P_H", "class P\r\n{\r\n\r\nP();\r\n~P();\r\nvoid move(int dx, int dy);\r\n\r\n};"));
     EXPECT_EQ(file("P.cpp"), "#include \"P.h\"\r\n\r\n"
                              "P::P()\r\n{\r\n}\r\n"
                              "P::~P()\r\n{\r\n}\r\n"
@@ -113,7 +113,7 @@ TEST_F(Generate, ConstructorDestructorAndParameters)
 TEST_F(Generate, LaterClassOfTheSameNameWins)
 {
     generate({{"Twin", "a:int", ""}, {"Twin", "b:int", ""}});
-    EXPECT_EQ(file("Twin.h"), "class Twin\r\n{\r\nint b;\r\n\r\n\r\n};");
+    EXPECT_EQ(file("Twin.h"), guarded("TWIN_H", "class Twin\r\n{\r\nint b;\r\n\r\n\r\n};"));
 }
 
 TEST_F(Generate, UnsafeNamesWriteNothingAndGenerationGoesOn)
@@ -162,4 +162,32 @@ TEST_F(Generate, AChosenFolderIsNeverEmptied)
     const std::string out = generate({{"K", "", ""}});
     EXPECT_EQ(file("keep.txt"), "mine");
     EXPECT_EQ(out.find("Deleted: "), std::string::npos);
+}
+
+TEST_F(Generate, MarkedLinesGoUnderALabelWhereTheVisibilityChanges)
+{
+    generate({{"Node", "value:int\n+next:Node*\nprev:Node*\n-id:int", "-reset():void\n+Node()\n~size():int"}});
+    EXPECT_EQ(file("Node.h"), guarded("NODE_H", "class Node\r\n{\r\n"
+                                                "int value;\r\n"
+                                                "public:\r\nNode* next;\r\nNode* prev;\r\n"
+                                                "private:\r\nint id;\r\nvoid reset();\r\n"
+                                                "public:\r\nNode();\r\nint size();\r\n"
+                                                "\r\n};"));
+    EXPECT_EQ(file("Node.cpp"), "#include \"Node.h\"\r\n\r\n"
+                                "void Node::reset()\r\n{\r\n}\r\n"
+                                "Node::Node()\r\n{\r\n}\r\n"
+                                "int Node::size()\r\n{\r\n    return {};\r\n}\r\n");
+}
+
+TEST_F(Generate, ANameThatIsNotAnIdentifierIsWarnedAboutAndStillWritten)
+{
+    generate({{"Class(1)", "", ""}, {"My Class", "", ""}, {"Fine_2", "", ""}, {"int", "", ""}});
+    EXPECT_EQ(err, "Warning: \"Class(1)\" is not a C++ identifier\n"
+                   "Warning: \"My Class\" is not a C++ identifier\n"
+                   "Warning: \"int\" is not a C++ identifier\n");
+    for (const char* name : {"Class(1)", "My Class", "Fine_2", "int"}) {
+        EXPECT_TRUE(fs::exists(target / (std::string(name) + ".h"))) << name;
+        EXPECT_TRUE(fs::exists(target / (std::string(name) + ".cpp"))) << name;
+    }
+    EXPECT_EQ(file("Class(1).h").substr(0, 24), "#ifndef CLASS_281_29_H\r\n");
 }
