@@ -2,6 +2,7 @@
 // What the frame loop works with: the objects built at start-up and the state
 // the loop keeps from one pass to the next.
 
+#include "app/document_session.h"
 #include "app/main_w.h"
 #include "app/message_bar.h"
 #include "app/window_geometry.h"
@@ -12,6 +13,7 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+#include <optional>
 #include <random>
 #include <string>
 
@@ -19,6 +21,10 @@ struct FrameLoopState {
     ZoomState zoom;
     GeometrySnapshot snap{};
     MessageBar message_bar;
+    bool input_before = false;  // the previous pass had input
+    bool unrecorded = false;    // a drag or edit under way has changed the diagram
+    // When the recovery copy wants a pass of its own, even if nothing else happens.
+    std::optional<RecoveryKeeper::Clock::time_point> recovery_due;
 };
 
 struct AppContext {
@@ -30,6 +36,7 @@ struct AppContext {
     NodeView& loader_editor;
     FileDialog& file_dialog;
     SidePanel& panel;
+    DocumentSession& document;
     FrameLoopState loop;
 };
 

@@ -36,6 +36,10 @@ enum class Ui : std::uint64_t {
     left_released = 1ull << 49,
     open_request = 1ull << 52,
     new_request = 1ull << 53,
+    undo_request = 1ull << 54,
+    redo_request = 1ull << 55,
+    restore_request = 1ull << 56,
+    quick_save_request = 1ull << 57,  // save to the project's own file, without a dialog
     open_from_argument = 1ull << 59,
     escape_request = 1ull << 60,
     zoom_in_key = 1ull << 61,

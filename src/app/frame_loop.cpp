@@ -2,6 +2,7 @@
 // later steps read bits that earlier steps of the same pass set.
 
 #include "app/app_context.h"
+#include "app/document_steps.h"
 #include "app/new_class_step.h"
 #include "app/project_steps.h"
 #include "app/shared_state.h"
@@ -145,11 +146,12 @@ void run_frame(AppContext& app)
     record_geometry(app);
     resize_and_drag(app);
     layout_panel(app.panel);
-    save_step(app.file_dialog);
+    save_step(app.file_dialog, app.document);
     export_step(app.file_dialog, app.window);
-    new_step(app.canvas_editor);
-    open_step(app.loader_editor, app.canvas_editor, app.file_dialog, app.startup_path);
+    new_step(app.canvas_editor, app.document);
+    open_step(app.loader_editor, app.canvas_editor, app.file_dialog, app.startup_path, app.document);
     ui_flags.clear(Ui::left_released);
     draw_frame(app);
+    keep_document(app, app.main_w.input);
     std::cout.flush();
 }

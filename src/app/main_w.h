@@ -21,6 +21,8 @@ struct MainW {
     sf::RenderWindow* window = nullptr;
     // Arm-then-click bits of the maximise and minimise buttons (title_buttons.h).
     std::uint32_t title_button_state = 0;
+    // This pass brought a press, a release, a key or a character: the diagram may have changed.
+    bool input = false;
 
     // Once per frame: timing, keyboard pan, and every queued event.
     void events();

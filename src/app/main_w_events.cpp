@@ -6,6 +6,7 @@
 #include "app/keyboard.h"
 #include "app/main_w.h"
 #include "app/shared_state.h"
+#include "app/shortcuts.h"
 #include "app/title_buttons.h"
 #include "platform/platform.h"
 
@@ -132,6 +133,7 @@ void MainW::events()
     frame_seconds = frame_time.asSeconds();
     pan_speed = frame_seconds * pan_units_per_second;
     read_keys(pan_speed);
+    input = false;
     while (window->pollEvent(event)) handle_event(*this, event);
 }
 
@@ -158,8 +160,10 @@ void handle_event(MainW& app, const sf::Event& event)
     }
     if (event.type == sf::Event::MouseMoved) pointer_moved(app, event.mouseMove.x, event.mouseMove.y);
     leave_frame();
+    if (press || release || event.type == sf::Event::KeyPressed || event.type == sf::Event::TextEntered)
+        app.input = true;
     if (event.type == sf::Event::TextEntered) typed(event.text.unicode);
-    if (event.type == sf::Event::KeyPressed) key_pressed(event.key);
+    if (event.type == sf::Event::KeyPressed && !shortcut(event.key)) key_pressed(event.key);
     if (event.type == sf::Event::MouseWheelScrolled) wheel(event.mouseWheelScroll);
     if (press && event.mouseButton.button == sf::Mouse::Middle) {
         pan_press_mouse = mouse_window;

@@ -1,5 +1,6 @@
 #include "app/project_steps.h"
 
+#include "app/document_steps.h"
 #include "app/shared_state.h"
 #include "diagram/interaction.h"
 #include "platform/console.h"
@@ -14,24 +15,31 @@
 #include <iostream>
 #include <mutex>
 
-void save_step(FileDialog& dialog)
+void save_step(FileDialog& dialog, DocumentSession& doc)
 {
-    if (!ui_flags.test(Ui::save_request)) return;
+    const bool save_as = ui_flags.test(Ui::save_request);
+    if (!save_as && !ui_flags.test(Ui::quick_save_request)) return;
+    // What is saved is a step of its own, so that undo can come back to it.
+    if (doc.history.commit()) doc.recovery.changed();
     pack_data();
     const std::string problem = unstorable_field(class_list);
     if (!problem.empty()) {
         // A file that would not load back is never written: the user is told why.
         report_problem(wording::cannot_save_project(problem));
     } else {
-        std::cout.flush(); // the traces so far are out before the dialog blocks the loop
-        const std::wstring path = save_chooser(dialog);
+        std::wstring path = doc.history.path();
+        if (save_as || path.empty()) {
+            std::cout.flush(); // the traces so far are out before the dialog blocks the loop
+            path = save_chooser(dialog);
+        }
         console::wide_out(path + L"\n");
         if (is_nothing_chosen(path))
             std::cout << "empty\n";
-        else
-            save_data(path);
+        else if (save_data(path))
+            doc.history.mark_saved(path);
     }
     ui_flags.clear(Ui::save_request);
+    ui_flags.clear(Ui::quick_save_request);
 }
 
 void export_step(FileDialog& dialog, const sf::RenderWindow& window)
@@ -44,25 +52,28 @@ void export_step(FileDialog& dialog, const sf::RenderWindow& window)
     export_diagram(path, window.getSize(), canvas_view);
 }
 
-void new_step(NodeView& canvas_editor)
+void new_step(NodeView& canvas_editor, DocumentSession& doc)
 {
     if (!ui_flags.test(Ui::new_request)) return;
+    settle_document(doc, canvas_editor);
     {
         std::lock_guard<std::mutex> lock(diagram_mutex);
-        end_all_editing(canvas_editor);
         clear_classes();
         std::cout << 0 << '\n';
         std::cout << free_all_links() << '\n';
+        doc.history.commit_document(L"", true);
     }
+    doc.recovery.changed();
     ui_flags.clear(Ui::new_request);
 }
 
 void open_step(NodeView& loader_editor, NodeView& canvas_editor, FileDialog& dialog,
-               const std::wstring& startup_path)
+               const std::wstring& startup_path, DocumentSession& doc)
 {
     if (!ui_flags.test(Ui::open_request) && !ui_flags.test(Ui::open_from_argument)) return;
+    const bool at_start = ui_flags.test(Ui::open_from_argument);
     std::wstring path;
-    if (ui_flags.test(Ui::open_from_argument)) {
+    if (at_start) {
         ui_flags.clear(Ui::open_from_argument);
         path = startup_path;
     } else {
@@ -72,11 +83,14 @@ void open_step(NodeView& loader_editor, NodeView& canvas_editor, FileDialog& dia
     if (is_nothing_chosen(path)) {
         std::cout << "empty\n";
     } else {
-        {
-            std::lock_guard<std::mutex> lock(diagram_mutex);
-            end_all_editing(canvas_editor);
+        settle_document(doc, canvas_editor);
+        const bool loaded = load_data(loader_editor, path);
+        if (loaded && at_start) {
+            doc.history.start(path);
+        } else if (loaded) {
+            doc.history.commit_document(path, true);
+            doc.recovery.changed();
         }
-        load_data(loader_editor, path);
     }
     ui_flags.clear(Ui::open_request);
 }

@@ -2,6 +2,7 @@
 // The frame loop's project steps: save, new and open, each acting on its request
 // bit and given only what it works with.
 
+#include "app/document_session.h"
 #include "diagram/node_view.h"
 #include "platform/file_dialog.h"
 
@@ -9,14 +10,18 @@
 
 #include <string>
 
-void save_step(FileDialog& dialog);
+// "Save" asks where; Ctrl+S saves to the project's own file, and asks only
+// while the project has none.
+void save_step(FileDialog& dialog, DocumentSession& doc);
 
 // New and Open first end every edit, drag and link drag of `canvas_editor`, so
-// that nothing of the old diagram carries over to the new one.
-void new_step(NodeView& canvas_editor);
-// Opens `startup_path` without a dialog when open_from_argument is set.
+// that nothing of the old diagram carries over to the new one. Both are steps
+// of the history: undo brings the diagram they replaced back.
+void new_step(NodeView& canvas_editor, DocumentSession& doc);
+// Opens `startup_path` without a dialog when open_from_argument is set; that
+// project is where the history starts.
 // Asks for a picture file and writes the diagram into it as the window shows
 // it: a PNG at the window's scale and on its pixel grid.
 void export_step(FileDialog& dialog, const sf::RenderWindow& window);
 void open_step(NodeView& loader_editor, NodeView& canvas_editor, FileDialog& dialog,
-               const std::wstring& startup_path);
+               const std::wstring& startup_path, DocumentSession& doc);

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/app_context.h"
+#include "app/document_steps.h"
 #include "app/exe_folder.h"
 #include "app/gates_loop.h"
 #include "app/resources.h"
@@ -73,10 +74,13 @@ int run_application(const std::wstring& project)
             canvas_view = sf::View(sf::FloatRect(0.f, 0.f, 1200.f, 820.f));
             window.setFramerateLimit(60);
 
+            DocumentSession document(recovery_folder());
+            announce_recovery(document);
             AppContext app{window, main_w, rng, startup_path, canvas_editor, loader_editor,
-                           file_dialog, panel, {}};
+                           file_dialog, panel, document, {}};
             while (window.isOpen()) run_frame(app);
             gates_thread.stop();
+            close_document(app);
         }
     }
 

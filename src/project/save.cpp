@@ -95,7 +95,7 @@ void trace_bytes(const std::vector<std::uint8_t>& buffer)
 
 } // namespace
 
-void save_data(std::wstring path)
+bool save_data(std::wstring path)
 {
     std::vector<std::uint8_t>& buffer = Share_value::Data_MCTS;
     trace_bytes(buffer);
@@ -105,7 +105,7 @@ void save_data(std::wstring path)
     if (!file.is_open()) {
         std::cerr << "Failed to open fsave\n";
         report_problem(wording::cannot_save(platform::to_utf8(path), file.error()));
-        return;
+        return false;
     }
     mask_bytes(buffer);
     std::cout << " buffer_size:" << buffer.size() << '\n';
@@ -115,4 +115,5 @@ void save_data(std::wstring path)
         report_info(wording::saved(platform::to_utf8(path)));
     else
         report_problem(wording::cannot_save(platform::to_utf8(path), file.error()));
+    return saved;
 }

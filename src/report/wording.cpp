@@ -75,4 +75,17 @@ std::string cannot_export(const std::string& path, const std::string& reason)
 
 std::string no_dialog_program() { return "No file dialog program found: install zenity or kdialog"; }
 
+std::string unsaved_work(const std::string& when, const std::string& source)
+{
+    return "Unsaved work from " + when + " (" + (source.empty() ? "untitled" : source) +
+           "): press Ctrl+R to restore it";
+}
+
+std::string nothing_to_restore() { return "No unsaved work to restore"; }
+
+std::string cannot_keep_recovery_copy(const std::string& path, const std::string& reason)
+{
+    return "Cannot keep a copy of the unsaved work in " + quoted(path) + ": " + reason;
+}
+
 } // namespace wording

@@ -10,6 +10,8 @@ e2e_init() {
     BUILD=$(cd "$1" && pwd)
     APP="$BUILD/quillhaven"
     WORK=$(mktemp -d /tmp/qh-e2e.XXXXXX)
+    # Recovery copies go to the test's own state folder, never the user's.
+    export XDG_STATE_HOME="$WORK/state"
     APP_PID=""
     XVFB_PID=""
     trap e2e_cleanup EXIT

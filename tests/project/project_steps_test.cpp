@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -34,10 +35,12 @@ protected:
         setenv("FAKE_MARK", mark.c_str(), 1);
         setenv("FAKE_STATUS", "0", 1);
         canvas = new NodeView;
+        doc = std::make_unique<DocumentSession>(dir / "state");
     }
 
     void TearDown() override
     {
+        doc.reset();
         delete canvas;
         setenv("PATH", old_path.c_str(), 1);
         ProjectTest::TearDown();
@@ -74,6 +77,7 @@ protected:
     }
 
     NodeView* canvas = nullptr;
+    std::unique_ptr<DocumentSession> doc;
     FileDialog dialog;
     std::filesystem::path mark;
     std::string old_path;
@@ -88,12 +92,12 @@ TEST_F(ProjectStepsTest, NewFreesTheDiagramAndCountsItsLinks)
     start_edit_and_drags();
     {
         StreamCapture capture;
-        new_step(*canvas);
+        new_step(*canvas, *doc);
         EXPECT_EQ(capture.out(), "") << "no request, nothing done";
     }
     ui_flags.set(Ui::new_request);
     StreamCapture capture;
-    new_step(*canvas);
+    new_step(*canvas, *doc);
     EXPECT_EQ(capture.out(), "ative attributeEdite out rest\n"
                              "step1\nstep2\nname_user:Class(1)\nname_user:Class\nstep3\n0\n2\n");
     EXPECT_EQ(class_list, nullptr);
@@ -109,7 +113,7 @@ TEST_F(ProjectStepsTest, SaveWritesWhereTheDialogAnswers)
     answer(file);
     ui_flags.set(Ui::save_request);
     StreamCapture capture;
-    save_step(dialog);
+    save_step(dialog, *doc);
     EXPECT_EQ(capture.out().rfind(file.string() + "\nShare_value::Data_MCTS[0]:C\n", 0), 0u) << capture.out();
     EXPECT_EQ(read_file(file).size(), 49u);
     EXPECT_FALSE(ui_flags.test(Ui::save_request));
@@ -121,7 +125,7 @@ TEST_F(ProjectStepsTest, CancelledSavePrintsTheMarkerAndKeepsThePackedBytes)
     setenv("FAKE_STATUS", "1", 1);
     ui_flags.set(Ui::save_request);
     StreamCapture capture;
-    save_step(dialog);
+    save_step(dialog, *doc);
     EXPECT_EQ(capture.out(), "X$%\nempty\n");
     EXPECT_EQ(Share_value::Data_MCTS.size(), 49u) << "the project is packed before the dialog";
     EXPECT_FALSE(ui_flags.test(Ui::save_request));
@@ -132,7 +136,7 @@ TEST_F(ProjectStepsTest, DiagramTheFormatCannotHoldIsNotSaved)
     add_class("Class", "Bad\\_$Name");
     ui_flags.set(Ui::save_request);
     StreamCapture capture;
-    save_step(dialog);
+    save_step(dialog, *doc);
     EXPECT_EQ(capture.err(), "Cannot save the project: the name of class \"Bad\\_$Name\" holds \"\\_$\", "
                              "which a project file cannot store\n");
     EXPECT_FALSE(std::filesystem::exists(mark)) << "no dialog for a project that cannot be saved";
@@ -151,7 +155,7 @@ TEST_F(ProjectStepsTest, CommandLinePathOpensWithoutADialog)
     ui_flags.set(Ui::open_request);
     ui_flags.set(Ui::open_from_argument);
     StreamCapture capture;
-    open_step(*loader, *canvas, dialog, wide(file));
+    open_step(*loader, *canvas, dialog, wide(file), *doc);
     EXPECT_FALSE(std::filesystem::exists(mark));
     EXPECT_EQ(capture.err(), "");
     ASSERT_NE(class_list, nullptr);
@@ -174,7 +178,7 @@ TEST_F(ProjectStepsTest, OpenLoadsWhatTheDialogAnswersAndCancelKeepsTheDiagram)
     ui_flags.set(Ui::open_request);
     {
         StreamCapture capture;
-        open_step(*loader, *canvas, dialog, L"");
+        open_step(*loader, *canvas, dialog, L"", *doc);
         EXPECT_EQ(capture.out(), "empty\n");
     }
     EXPECT_TRUE(std::filesystem::exists(mark));
@@ -185,10 +189,82 @@ TEST_F(ProjectStepsTest, OpenLoadsWhatTheDialogAnswersAndCancelKeepsTheDiagram)
     answer(file);
     ui_flags.set(Ui::open_request);
     StreamCapture capture;
-    open_step(*loader, *canvas, dialog, L"");
+    open_step(*loader, *canvas, dialog, L"", *doc);
     ASSERT_NE(class_list, nullptr);
     EXPECT_EQ(name_of(class_list->UserName), "Saved");
     EXPECT_EQ(class_list->next, nullptr);
+}
+
+TEST_F(ProjectStepsTest, CtrlSSavesToTheProjectsOwnFileAndAsksOnlyTheFirstTime)
+{
+    add_class("Class", "Class");
+    const auto first = dir / "first.qhv";
+    answer(first);
+    ui_flags.set(Ui::quick_save_request);
+    {
+        StreamCapture quiet;
+        save_step(dialog, *doc);
+    }
+    EXPECT_TRUE(std::filesystem::exists(mark)) << "an untitled project asks where";
+    EXPECT_EQ(read_file(first).size(), 49u);
+    EXPECT_FALSE(doc->history.modified());
+    EXPECT_FALSE(ui_flags.test(Ui::quick_save_request));
+
+    std::filesystem::remove(mark);
+    class_list->px = 5.f;
+    doc->history.commit();
+    EXPECT_TRUE(doc->history.modified());
+    ui_flags.set(Ui::quick_save_request);
+    {
+        StreamCapture capture;
+        save_step(dialog, *doc);
+        EXPECT_EQ(capture.out().rfind(first.string() + "\nShare_value::Data_MCTS[0]:C\n", 0), 0u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(mark)) << "no dialog once the project has its file";
+    EXPECT_EQ(read_file(first), masked(pack_project(class_list, link_list)));
+    EXPECT_FALSE(doc->history.modified());
+
+    // "Save" keeps its dialog: save as.
+    const auto second = dir / "second.qhv";
+    answer(second);
+    ui_flags.set(Ui::save_request);
+    {
+        StreamCapture quiet;
+        save_step(dialog, *doc);
+    }
+    EXPECT_TRUE(std::filesystem::exists(mark));
+    EXPECT_EQ(doc->history.path(), wide(second));
+}
+
+TEST_F(ProjectStepsTest, UndoAfterNewOrOpenBringsTheDiagramBack)
+{
+    add_class("Saved", "Saved");
+    const auto file = dir / "chosen.qhv";
+    write_file(file, masked(pack_project(class_list, link_list)));
+    free_diagram();
+    add_link(add_class("Class", "A", "x:int"), 'R', add_class("Class(1)", "B"), 'L');
+    const Bytes unsaved = pack_project(class_list, link_list);
+    StreamCapture quiet;
+
+    ui_flags.set(Ui::new_request);
+    new_step(*canvas, *doc);
+    EXPECT_EQ(class_list, nullptr);
+    EXPECT_FALSE(doc->history.modified()) << "a new project";
+    doc->history.undo();
+    EXPECT_EQ(pack_project(class_list, link_list), unsaved) << "unsaved changes and all";
+    EXPECT_TRUE(doc->history.modified());
+
+    answer(file);
+    ui_flags.set(Ui::open_request);
+    open_step(*loader, *canvas, dialog, L"", *doc);
+    EXPECT_EQ(name_of(class_list->PrimaryKey), "Saved");
+    EXPECT_FALSE(doc->history.modified());
+    EXPECT_EQ(doc->history.path(), wide(file));
+    doc->history.undo();
+    EXPECT_EQ(pack_project(class_list, link_list), unsaved);
+    EXPECT_EQ(doc->history.path(), L"");
+    doc->history.redo();
+    EXPECT_EQ(name_of(class_list->PrimaryKey), "Saved");
 }
 
 } // namespace
