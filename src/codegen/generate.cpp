@@ -12,12 +12,12 @@
 namespace {
 
 // Binary mode: the CR LF line breaks are already in the bytes.
-void write_file(const std::wstring& path, const std::string& bytes)
+void write_file(const GeneratedFile& file)
 {
-    std::ofstream out(platform::fs_path(path), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream out(platform::fs_path(file.path), std::ios::binary | std::ios::trunc);
+    out.write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
     out.close();
-    if (!out) console::wide_err(L"Error: could not write " + path + L"\n");
+    if (!out) console::wide_err(L"Error: could not write " + file.path + L"\n");
 }
 
 } // namespace
@@ -28,11 +28,12 @@ const std::wstring& data_folder()
     return folder;
 }
 
-void generate_files(const std::vector<ClassSource>& classes, std::wstring folder)
+bool generate_files(const std::vector<ClassSource>& classes, std::wstring folder, const WriteCheck& check)
 {
     std::cout << "clean_data\n";
-    if (folder == data_folder()) clean_data(folder);
+    if (folder == data_folder() && !clean_data(folder)) return false;
 
+    std::vector<GeneratedFile> files;
     for (const ClassSource& cls : classes) {
         std::cout << "n:" << cls.name << '\n';
         const std::wstring wide_name = platform::from_utf8(cls.name);
@@ -42,8 +43,11 @@ void generate_files(const std::vector<ClassSource>& classes, std::wstring folder
                               L"\" cannot be a file name; no files written for it\n");
             continue;
         }
-        const Skeleton files = make_skeleton(cls);
-        write_file(folder + wide_name + L".h", files.header);
-        write_file(folder + wide_name + L".cpp", files.source);
+        Skeleton skeleton = make_skeleton(cls);
+        files.push_back({folder + wide_name + L".h", std::move(skeleton.header)});
+        files.push_back({folder + wide_name + L".cpp", std::move(skeleton.source)});
     }
+    if (check && !check(files)) return false;
+    for (const GeneratedFile& file : files) write_file(file);
+    return true;
 }

@@ -5,6 +5,7 @@
 
 #include "app/shared_state.h"
 #include "codegen/generate.h"
+#include "codegen/replaced_files.h"
 #include "diagram/class_snapshot.h"
 #include "gates/gates_geometry.h"
 #include "platform/console.h"
@@ -20,6 +21,21 @@ sf::Vector2f size_of(const sf::Text& t)
 {
     const sf::FloatRect b = t.getLocalBounds();
     return {b.width, b.height};
+}
+
+// The user's own code may stand in the chosen folder under a generated name:
+// it is replaced only when the user says so.
+bool may_replace(const std::vector<GeneratedFile>& files, const std::wstring& folder)
+{
+    const std::size_t replaced = count_replaced_files(files);
+    if (replaced == 0) return true;
+    const std::wstring question =
+        replaced == 1 ? L"1 file in \"" + folder + L"\" would be replaced by the generated one. Replace it?"
+                      : std::to_wstring(replaced) + L" files in \"" + folder +
+                            L"\" would be replaced by the generated ones. Replace them?";
+    if (ask_yes_no(L"Quillhaven Save", question)) return true;
+    console::wide_out(L"Nothing written into \"" + folder + L"\": the files there stay as they were\n");
+    return false;
 }
 
 } // namespace
@@ -79,21 +95,25 @@ void GatesW::drag(sf::Vector2f pointer)
 void GatesW::save_action()
 {
     const platform::NativeWindow handle = native_handle();
+    // Not topmost while the chooser and the question are up, so that they
+    // come above the window.
     platform::set_topmost(handle, false);
     FileDialog dialog;
     const std::wstring chosen = folder_chooser(dialog);
-    platform::set_topmost(handle, true);
     console::wide_out(chosen + L"\n");
     if (is_nothing_chosen(chosen)) {
         std::cout << "empty\n";
     } else {
         const std::wstring target = chosen + platform::path_separator();
-        generate_files(snapshot_classes(), target);
-        std::cout << "Accepte\n";
-        last_path = path_display(target);
-        std::cout << "14 > last_path.length():" << last_path.size() << '\n';
-        path_text.setString(last_path);
+        const WriteCheck ask = [&](const std::vector<GeneratedFile>& files) { return may_replace(files, chosen); };
+        if (generate_files(snapshot_classes(), target, ask)) {
+            std::cout << "Accepte\n";
+            last_path = path_display(target);
+            std::cout << "14 > last_path.length():" << last_path.size() << '\n';
+            path_text.setString(last_path);
+        }
     }
+    platform::set_topmost(handle, true);
     ui_flags.clear(Ui::save_request);
 }
 
