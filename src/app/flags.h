@@ -37,6 +37,9 @@ enum class Ui : std::uint64_t {
     open_request = 1ull << 52,
     new_request = 1ull << 53,
     open_from_argument = 1ull << 59,
+    escape_request = 1ull << 60,
+    zoom_in_key = 1ull << 61,
+    zoom_out_key = 1ull << 62,
 };
 
 enum class Mode : std::uint32_t {
@@ -50,6 +53,9 @@ enum class Mode : std::uint32_t {
 
 enum class Mouse : std::uint32_t {
     left_pending = 1u << 5,
+    // The left press that is down landed on the side panel or the window frame:
+    // it belongs to them, never to a class lying under them.
+    frame_press = 1u << 6,
 };
 
 template <class Bit>

@@ -2,7 +2,6 @@
 // later steps read bits that earlier steps of the same pass set.
 
 #include "app/app_context.h"
-#include "app/keyboard.h"
 #include "app/new_class_step.h"
 #include "app/project_steps.h"
 #include "app/shared_state.h"
@@ -54,19 +53,23 @@ double canvas_scale(const sf::RenderWindow& window)
     return canvas_view.getSize().y / static_cast<double>(window.getSize().y);
 }
 
+// The keypad's + and - zoom only while no text is edited: there they are typed.
 void zoom_steps(AppContext& app)
 {
     ZoomState& z = app.loop.zoom;
-    if (key_down(sf::Keyboard::Subtract) || ui_flags.test(Ui::zoom_out_step)) {
+    const bool keys = !text_edit_active(app.canvas_editor);
+    if ((keys && ui_flags.test(Ui::zoom_out_key)) || ui_flags.test(Ui::zoom_out_step)) {
         std::cout << "zsca:" << z.zoom_out_run << '\n';
         canvas_view.zoom(zoom_out_step(z, canvas_scale(app.window)));
         ui_flags.clear(Ui::zoom_out_step);
     }
-    if (key_down(sf::Keyboard::Add) || ui_flags.test(Ui::zoom_in_step)) {
+    if ((keys && ui_flags.test(Ui::zoom_in_key)) || ui_flags.test(Ui::zoom_in_step)) {
         std::cout << "size:" << z.zoom_factor << '\n';
         canvas_view.zoom(zoom_in_step(z, canvas_scale(app.window)));
         ui_flags.clear(Ui::zoom_in_step);
     }
+    ui_flags.clear(Ui::zoom_out_key);
+    ui_flags.clear(Ui::zoom_in_key);
 }
 
 void record_geometry(AppContext& app)
@@ -133,8 +136,10 @@ void run_frame(AppContext& app)
     add_requested_class(app);
     if (mode_flags.test(Mode::classes_active)) {
         std::lock_guard<std::mutex> lock(diagram_mutex);
+        if (ui_flags.test(Ui::escape_request)) end_edit(app.canvas_editor);
         update_classes(app.canvas_editor);
     }
+    ui_flags.clear(Ui::escape_request);
     zoom_steps(app);
     record_geometry(app);
     resize_and_drag(app);

@@ -14,3 +14,8 @@ struct FrameZones {
 
 // (x, y): pointer in window pixels; window: the window's size.
 FrameZones frame_zones(int x, int y, sf::Vector2u window);
+
+// Whether a press at (x, y) lands on what the program draws around the canvas:
+// the side panel and its buttons, "+", the title strip with its glyphs and
+// buttons, or a resize edge. Such a press belongs to them alone.
+bool press_on_frame(int x, int y, sf::Vector2u window);

@@ -1,7 +1,8 @@
 // The main window's events. The window has no system frame, so its frame (resize
 // edges, title strip, close, maximise and minimise) is handled here, with the
-// keyboard pan, the wheel zoom requests and the typed text.
+// keyboard pan, the discrete keys, the wheel zoom requests and the typed text.
 #include "app/frame_zones.h"
+#include "app/key_press.h"
 #include "app/keyboard.h"
 #include "app/main_w.h"
 #include "app/shared_state.h"
@@ -21,7 +22,6 @@ void read_keys(float pan_speed)
     if (key_down(sf::Keyboard::Down)) canvas_view.move(0.f, pan_speed);
     if (key_down(sf::Keyboard::Left)) canvas_view.move(-pan_speed, 0.f);
     if (key_down(sf::Keyboard::Right)) canvas_view.move(pan_speed, 0.f);
-    if (key_down(sf::Keyboard::Delete)) ui_flags.set(Ui::delete_request);
 }
 
 // Restoring gives back exactly the size and place the window had before it was
@@ -97,11 +97,13 @@ void leave_frame()
     ui_flags.clear(Ui::hover_frame);
 }
 
-// Only ASCII reaches a class's text. X11 sends 127 for the Delete key, which
-// deletes a class and must never write a byte into its text.
+// Only printable ASCII, Enter and Backspace reach a class's text: control codes
+// (Ctrl+letter, Tab, Escape) would be stored invisibly, and X11 sends 127 for
+// the Delete key, which deletes a class and must never write a byte into its text.
 void typed(sf::Uint32 code)
 {
-    if (!mode_flags.test(Mode::text_input) || code >= 128 || code == 127) return;
+    if (!mode_flags.test(Mode::text_input)) return;
+    if (code != '\r' && code != '\b' && (code < 32 || code >= 127)) return;
     if (code == '\r') {
         if (mode_flags.test(Mode::skip_enter))
             mode_flags.clear(Mode::skip_enter);
@@ -142,6 +144,8 @@ void handle_event(MainW& app, const sf::Event& event)
     if (press && event.mouseButton.button == sf::Mouse::Left) {
         ui_flags.set(Ui::left_down);
         mouse_flags.set(Mouse::left_pending);
+        mouse_flags.put(Mouse::frame_press,
+                        press_on_frame(event.mouseButton.x, event.mouseButton.y, app.window->getSize()));
         // Without a window manager nothing else gives the focus back after
         // another window took it.
         app.window->requestFocus();
@@ -149,11 +153,13 @@ void handle_event(MainW& app, const sf::Event& event)
     if (release && event.mouseButton.button == sf::Mouse::Left) {
         ui_flags.clear(Ui::left_down);
         mouse_flags.clear(Mouse::left_pending);
+        mouse_flags.clear(Mouse::frame_press);
         ui_flags.set(Ui::left_released);
     }
     if (event.type == sf::Event::MouseMoved) pointer_moved(app, event.mouseMove.x, event.mouseMove.y);
     leave_frame();
     if (event.type == sf::Event::TextEntered) typed(event.text.unicode);
+    if (event.type == sf::Event::KeyPressed) key_pressed(event.key);
     if (event.type == sf::Event::MouseWheelScrolled) wheel(event.mouseWheelScroll);
     if (press && event.mouseButton.button == sf::Mouse::Middle) {
         pan_press_mouse = mouse_window;

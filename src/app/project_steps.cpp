@@ -1,6 +1,7 @@
 #include "app/project_steps.h"
 
 #include "app/shared_state.h"
+#include "diagram/interaction.h"
 #include "platform/console.h"
 #include "platform/file_dialog.h"
 #include "project/load.h"
@@ -9,20 +10,6 @@
 
 #include <iostream>
 #include <mutex>
-
-namespace {
-
-// The records are gone or replaced: a link drag that was under way (it can end
-// on a panel button) must not keep pointing at them.
-void forget_records(NodeView& view)
-{
-    view.linking = false;
-    view.link_target_set = false;
-    view.pending_link = PendingLink{};
-    view.cursor = nullptr;
-}
-
-} // namespace
 
 void save_step(FileDialog& dialog)
 {
@@ -49,10 +36,10 @@ void new_step(NodeView& canvas_editor)
     if (!ui_flags.test(Ui::new_request)) return;
     {
         std::lock_guard<std::mutex> lock(diagram_mutex);
+        end_all_editing(canvas_editor);
         clear_classes();
         std::cout << 0 << '\n';
         std::cout << free_all_links() << '\n';
-        forget_records(canvas_editor);
     }
     ui_flags.clear(Ui::new_request);
 }
@@ -72,8 +59,11 @@ void open_step(NodeView& loader_editor, NodeView& canvas_editor, FileDialog& dia
     if (is_nothing_chosen(path)) {
         std::cout << "empty\n";
     } else {
+        {
+            std::lock_guard<std::mutex> lock(diagram_mutex);
+            end_all_editing(canvas_editor);
+        }
         load_data(loader_editor, path);
-        forget_records(canvas_editor);
     }
     ui_flags.clear(Ui::open_request);
 }

@@ -8,7 +8,9 @@
 #include <string>
 
 void save_step(FileDialog& dialog);
-// `canvas_editor` forgets any link drag that points at the freed records.
+
+// New and Open first end every edit, drag and link drag of `canvas_editor`, so
+// that nothing of the old diagram carries over to the new one.
 void new_step(NodeView& canvas_editor);
 // Opens `startup_path` without a dialog when open_from_argument is set.
 void open_step(NodeView& loader_editor, NodeView& canvas_editor, FileDialog& dialog,

@@ -38,6 +38,7 @@ void forget_class(NodeView& v, const ClassRecord* r)
     if (v.attr_editing && same_key(v.attr_edit_key, key)) v.attr_editing = false;
     if (v.method_editing && same_key(v.method_edit_key, key)) v.method_editing = false;
     if (v.cursor == r) v.cursor = nullptr;
+    if (v.press_target == r) v.press_target = nullptr;
 }
 
 } // namespace

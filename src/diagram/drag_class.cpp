@@ -13,7 +13,8 @@ void drag_class(NodeView& view)
     const float kw = text_bounds(view, view.name_text, r->PrimaryKey).width;
     view.name_text.setPosition(b.x + b.w / 2 - kw / 2, b.y);
 
-    if (in_header(b, p) && !over_name(b, kw, p) && !view.dragging && !view.linking && pressed) {
+    if (view.press_fresh && view.press_target == r && in_header(b, p) && !over_name(b, kw, p) &&
+        !view.dragging && !view.linking) {
         store_name(view.drag_key, r->PrimaryKey);
         view.dragging = true;
         view.grab_offset = {p.x - b.x, p.y - b.y};

@@ -49,7 +49,9 @@ void handle_links(NodeView& view)
                 view.pending_link.to = r;
                 view.pending_link.to_side = side;
             }
-        } else if (ui_flags.test(Ui::left_down) && !view.dragging) {
+        } else if (view.press_fresh && view.press_target == r && !view.dragging) {
+            // Only a press that lands on the handle picks it up: sweeping over
+            // a handle with the button held would take a link away unseen.
             start_link_drag(view, r, side);
         }
     }

@@ -23,7 +23,20 @@ void delete_active(NodeView& view);
 // *letter. Returns whether a link was removed.
 bool same_data(ClassRecord* B, std::uint8_t S, ClassRecord* A, std::uint8_t* letter);
 
-// The text editors of a class's name, attribute lines and method lines.
+// The text editors of a class's name, attribute lines and method lines. At most
+// one text is edited at a time.
 void edit_name(NodeView& view);
 void edit_attributes(NodeView& view);
 void edit_methods(NodeView& view);
+
+// Whether a name, attribute or method text is being edited.
+bool text_edit_active(const NodeView& view);
+
+// Ends the text edit in progress, if any, as a press elsewhere does; what was
+// typed is copied into its field first.
+void end_edit(NodeView& view);
+
+// Ends the text edit (with its copy-back), the header drag and the link drag,
+// clears skip_enter and forgets the press being held. Called before the records
+// are replaced, so that nothing points at them and no new class inherits an edit.
+void end_all_editing(NodeView& view);

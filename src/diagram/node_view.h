@@ -50,6 +50,12 @@ struct NodeView {
     bool name_editing = false;
     char active_key[name_capacity] = {};
     bool active = false;
+    // The left press being held belongs to one class at most: the topmost under
+    // the pointer when it came down (null on empty canvas). Edits, drags and
+    // link drags start only in the pass that first sees the press.
+    bool press_seen = false;
+    bool press_fresh = false;
+    const ClassRecord* press_target = nullptr;
     sf::CircleShape handle_left;
     sf::CircleShape handle_right;
     sf::CircleShape handle_bottom;

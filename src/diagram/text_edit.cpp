@@ -3,20 +3,35 @@
 #include "app/shared_state.h"
 #include "diagram/box_of.h"
 #include "diagram/text_admission.h"
+#include "project/project_format.h"
 
 #include <iostream>
 
 namespace {
 
-// What tells the three editors apart.
-struct Editor {
-    bool in_zone;
-    const char* hover_line;
-    const char* copy_line;
+enum class Section { name, attributes, methods };
+constexpr Section sections[] = {Section::name, Section::attributes, Section::methods};
+
+// One editor's state in the view, and its trace lines.
+struct Slot {
     char (&key)[name_capacity];
     bool& editing;
-    bool is_name;
+    const char* hover_line;
+    const char* copy_line;
 };
+
+Slot slot(NodeView& v, Section s)
+{
+    switch (s) {
+    case Section::name:
+        return {v.name_edit_key, v.name_editing, "ative NameEdite", "edit mode  NameEdite"};
+    case Section::attributes:
+        return {v.attr_edit_key, v.attr_editing, "ative attributeEdite", "edit mode  attributeEdite"};
+    case Section::methods:
+        break;
+    }
+    return {v.method_edit_key, v.method_editing, "ative methodEdite", "edit mode  MethodeEdite"};
+}
 
 // The field an editor writes: a class name, or a text block with its line count.
 struct Field {
@@ -25,7 +40,8 @@ struct Field {
     std::uint32_t* lines;
 
     std::string read() const { return name ? name_of(*name) : text_of(*block); }
-    std::size_t capacity() const { return name ? name_capacity - 1 : text_capacity; }
+    // A name longer than a project file keeps would come back cut after saving.
+    std::size_t capacity() const { return name ? stored_name_limit : text_capacity; }
     void write(const std::string& s) const
     {
         if (name) {
@@ -37,34 +53,31 @@ struct Field {
     }
 };
 
+Field field_of(ClassRecord& r, Section s)
+{
+    switch (s) {
+    case Section::name:
+        return {&r.UserName, nullptr, nullptr};
+    case Section::attributes:
+        return {nullptr, r.AD, &r.attr_lines};
+    case Section::methods:
+        break;
+    }
+    return {nullptr, r.MD, &r.method_lines};
+}
+
 // "$1@" can never be a key from unique_name: it marks an edit left by a press elsewhere.
 constexpr char left_edit_key[] = "$1@";
 
-void run_editor(NodeView& v, const Editor& e, const Field& f)
+ClassRecord* record_keyed(const char* key)
 {
-    const ClassRecord& r = *v.cursor;
-    const bool pressed = mouse_flags.test(Mouse::left_pending);
+    for (ClassRecord* r = class_list; r; r = r->next)
+        if (same_key(r->PrimaryKey, key)) return r;
+    return nullptr;
+}
 
-    if (e.in_zone && !v.dragging) {
-        std::cout << e.hover_line << '\n';
-        if (pressed) {
-            if (e.is_name) {
-                std::cout << "chang name\n";
-                mode_flags.set(Mode::skip_enter);
-            }
-            store_name(e.key, r.PrimaryKey);
-            e.editing = true;
-            input_buffer = f.read();
-            mode_flags.set(Mode::text_input);
-        }
-    } else if (pressed && same_key(e.key, r.PrimaryKey)) {
-        std::cout << "ative attributeEdite out rest\n";
-        e.editing = false;
-        if (e.is_name) mode_flags.clear(Mode::skip_enter);
-        store_name(e.key, left_edit_key);
-    }
-
-    if (!e.editing || !same_key(e.key, r.PrimaryKey)) return;
+void copy_back(const Slot& e, const Field& f)
+{
     const std::string stored = f.read();
     if (stored == input_buffer) return;
     // The buffer is trimmed to what the field accepts, so the user sees what is stored.
@@ -75,6 +88,55 @@ void run_editor(NodeView& v, const Editor& e, const Field& f)
     std::cout << input_buffer << '\n';
 }
 
+// Ends one editor's edit as a press elsewhere does. `r` is the edited record, or
+// null when it is gone; what was typed since the last frame is copied into it first.
+void leave(NodeView& v, Section s, ClassRecord* r)
+{
+    const Slot e = slot(v, s);
+    if (e.editing && r) copy_back(e, field_of(*r, s));
+    std::cout << "ative attributeEdite out rest\n";
+    // A name edit that Enter already ended no longer owns skip_enter.
+    if (s == Section::name && e.editing) mode_flags.clear(Mode::skip_enter);
+    e.editing = false;
+    store_name(e.key, left_edit_key);
+}
+
+// The one input buffer serves one edit: whatever else was edited is ended first,
+// with its copy-back, so that no keystroke goes into two fields.
+void start(NodeView& v, Section s, ClassRecord& r)
+{
+    const Slot e = slot(v, s);
+    const Field f = field_of(r, s);
+    if (e.editing && same_key(e.key, r.PrimaryKey))
+        copy_back(e, f);
+    else
+        end_edit(v);
+    if (s == Section::name) {
+        std::cout << "chang name\n";
+        mode_flags.set(Mode::skip_enter);
+    }
+    store_name(e.key, r.PrimaryKey);
+    e.editing = true;
+    input_buffer = f.read();
+    mode_flags.set(Mode::text_input);
+}
+
+void run_editor(NodeView& v, Section s, bool in_zone)
+{
+    ClassRecord& r = *v.cursor;
+    const Slot e = slot(v, s);
+    if (in_zone && !v.dragging) std::cout << e.hover_line << '\n';
+    if (v.press_fresh) {
+        // Only the class the press landed on starts an edit, and only when the
+        // press started neither a header drag nor a link drag.
+        if (in_zone && !v.dragging && !v.linking && v.press_target == &r)
+            start(v, s, r);
+        else if (same_key(e.key, r.PrimaryKey))
+            leave(v, s, &r);
+    }
+    if (e.editing && same_key(e.key, r.PrimaryKey)) copy_back(e, field_of(r, s));
+}
+
 } // namespace
 
 void edit_name(NodeView& view)
@@ -83,26 +145,42 @@ void edit_name(NodeView& view)
     const BoxRect b = box_of(r);
     const sf::FloatRect k = text_bounds(view, view.name_text, r.PrimaryKey);
     view.name_text.setPosition(b.x + b.w / 2 - k.width / 2, b.y);
-    run_editor(view,
-               {in_name_zone(b, k.width, k.height, pointer()), "ative NameEdite",
-                "edit mode  NameEdite", view.name_edit_key, view.name_editing, true},
-               {&r.UserName, nullptr, nullptr});
+    run_editor(view, Section::name, in_name_zone(b, k.width, k.height, pointer()));
 }
 
 void edit_attributes(NodeView& view)
 {
     ClassRecord& r = *view.cursor;
-    run_editor(view,
-               {in_attr_zone(box_of(r), r.attr_lines, pointer()), "ative attributeEdite",
-                "edit mode  attributeEdite", view.attr_edit_key, view.attr_editing, false},
-               {nullptr, r.AD, &r.attr_lines});
+    run_editor(view, Section::attributes, in_attr_zone(box_of(r), r.attr_lines, pointer()));
 }
 
 void edit_methods(NodeView& view)
 {
     ClassRecord& r = *view.cursor;
-    run_editor(view,
-               {in_method_zone(box_of(r), r.attr_lines, pointer()), "ative methodEdite",
-                "edit mode  MethodeEdite", view.method_edit_key, view.method_editing, false},
-               {nullptr, r.MD, &r.method_lines});
+    run_editor(view, Section::methods, in_method_zone(box_of(r), r.attr_lines, pointer()));
+}
+
+bool text_edit_active(const NodeView& view)
+{
+    return view.name_editing || view.attr_editing || view.method_editing;
+}
+
+void end_edit(NodeView& view)
+{
+    for (Section s : sections)
+        if (slot(view, s).editing) leave(view, s, record_keyed(slot(view, s).key));
+}
+
+void end_all_editing(NodeView& view)
+{
+    end_edit(view);
+    for (Section s : sections) store_name(slot(view, s).key, left_edit_key);
+    mode_flags.clear(Mode::skip_enter);
+    view.dragging = false;
+    view.linking = false;
+    view.link_target_set = false;
+    view.pending_link = PendingLink{};
+    view.active = false;
+    view.press_target = nullptr;
+    view.cursor = nullptr;
 }

@@ -7,15 +7,44 @@
 
 namespace {
 
-// The last box in list order that holds the pointer wins, as it is drawn on top.
+// A press on the panel or the window frame is theirs alone.
+bool canvas_press_held()
+{
+    return mouse_flags.test(Mouse::left_pending) && !mouse_flags.test(Mouse::frame_press);
+}
+
+// The class a press acts on: the last in list order whose box or handle holds
+// the pointer, as it is drawn over the others.
+const ClassRecord* topmost_at(Point p, float handle_margin)
+{
+    const ClassRecord* top = nullptr;
+    for (const ClassRecord* r = class_list; r; r = r->next) {
+        const BoxRect b = box_of(*r);
+        if (inside_box(b, p) || in_handle_zone(b, 'L', handle_margin, p) ||
+            in_handle_zone(b, 'R', handle_margin, p) || in_handle_zone(b, 'D', handle_margin, p))
+            top = r;
+    }
+    return top;
+}
+
+void resolve_press(NodeView& v)
+{
+    const bool held = canvas_press_held();
+    v.press_fresh = held && !v.press_seen;
+    v.press_seen = held;
+    if (v.press_fresh) v.press_target = topmost_at(pointer(), v.handle_margin);
+}
+
+// The class the press landed on becomes active. A press elsewhere deactivates
+// the active class, unless it landed on a class drawn over this one.
 void select_class(NodeView& v)
 {
     const ClassRecord& r = *v.cursor;
-    if (!mouse_flags.test(Mouse::left_pending) || v.linking) return;
-    if (inside_box(box_of(r), pointer())) {
+    if (!canvas_press_held() || v.linking) return;
+    if (v.press_target == &r) {
         v.active = true;
         store_name(v.active_key, r.PrimaryKey);
-    } else if (!v.active || same_key(v.active_key, r.PrimaryKey)) {
+    } else if (!inside_box(box_of(r), pointer()) && (!v.active || same_key(v.active_key, r.PrimaryKey))) {
         v.active = false;
         std::cout << "stop_ative\n";
     }
@@ -26,6 +55,7 @@ void select_class(NodeView& v)
 void update_classes(NodeView& view)
 {
     view.link_target_set = false;
+    resolve_press(view);
     for (view.cursor = class_list; view.cursor; view.cursor = view.cursor->next)
         handle_links(view);
 

@@ -11,6 +11,10 @@
 // sf::RenderTarget::mapPixelToCoords does for a target of `window` pixels.
 sf::Vector2f pixel_to_canvas(const sf::View& view, sf::Vector2u window, sf::Vector2i pixel);
 
+// The width of the panel's dark strip on the left, in window pixels (its
+// background is laid out as 145 / W x 1.07 of the view's width).
+constexpr double panel_strip_pixels = 145.0 * 1.07;
+
 // Window pixel rows of the four panel buttons' backgrounds.
 struct ButtonRows {
     int save, open, new_project, generation;

@@ -178,9 +178,13 @@ TEST_F(MainWEvents, TypedTextGoesIntoTheInputBuffer)
     for (sf::Uint32 c : {sf::Uint32('a'), sf::Uint32('b'), sf::Uint32(8), sf::Uint32('c')}) feed(typed(c));
     EXPECT_EQ(input_buffer, "xac");
 
-    // Delete (127 on X11) and anything beyond ASCII never reach the text.
-    for (sf::Uint32 c : {127u, 128u, 0xE9u, 0x20ACu}) feed(typed(c));
+    // Delete (127 on X11), control codes (Ctrl+letter, Tab, Escape, a bare line
+    // feed) and anything beyond ASCII never reach the text.
+    for (sf::Uint32 c : {127u, 128u, 0xE9u, 0x20ACu, 1u, 3u, 9u, 10u, 22u, 27u, 31u, 0u}) feed(typed(c));
     EXPECT_EQ(input_buffer, "xac");
+    for (sf::Uint32 c : {32u, 126u}) feed(typed(c));
+    EXPECT_EQ(input_buffer, "xac ~");
+    input_buffer = "xac";
 
     input_buffer.clear();
     feed(typed(8));
@@ -240,13 +244,17 @@ TEST_F(MainWEvents, FrameZonesFollowThePointer)
     }
 }
 
-TEST_F(MainWEvents, KeysPanAtAFixedSpeedAndHoldDelete)
+TEST_F(MainWEvents, KeysPanAtAFixedSpeedWhileHeld)
 {
-    std::set<sf::Keyboard::Key> held{sf::Keyboard::Right, sf::Keyboard::Up, sf::Keyboard::Delete};
+    std::set<sf::Keyboard::Key> held{sf::Keyboard::Right, sf::Keyboard::Up, sf::Keyboard::Delete,
+                                     sf::Keyboard::Add, sf::Keyboard::Subtract};
     set_key_source([&](sf::Keyboard::Key k) { return held.count(k) == 1; });
     canvas_view.zoom(2.f); // the speed is in canvas units, whatever the zoom
     app.events();
-    EXPECT_TRUE(ui_flags.test(Ui::delete_request));
+    // Discrete keys come from the window's key presses: a key held in another
+    // application does nothing here.
+    for (Ui request : {Ui::delete_request, Ui::zoom_in_key, Ui::zoom_out_key})
+        EXPECT_FALSE(ui_flags.test(request));
 
     const sf::Vector2f start = canvas_view.getCenter();
     sf::sleep(sf::milliseconds(50));
@@ -261,4 +269,45 @@ TEST_F(MainWEvents, KeysPanAtAFixedSpeedAndHoldDelete)
     app.events();
     EXPECT_NEAR(canvas_view.getCenter().x, before.x - app.pan_speed, 1e-3f);
     EXPECT_EQ(canvas_view.getCenter().y, before.y);
+}
+
+TEST_F(MainWEvents, KeyPressesRequestTheirActions)
+{
+    struct Case {
+        sf::Keyboard::Key key;
+        Ui request;
+    } const cases[] = {
+        {sf::Keyboard::Delete, Ui::delete_request},
+        {sf::Keyboard::Escape, Ui::escape_request},
+        {sf::Keyboard::Add, Ui::zoom_in_key},
+        {sf::Keyboard::Subtract, Ui::zoom_out_key},
+    };
+    for (const Case& c : cases) {
+        ui_flags.reset();
+        sf::Event e{};
+        e.type = sf::Event::KeyPressed;
+        e.key.code = c.key;
+        feed(e);
+        EXPECT_TRUE(ui_flags.test(c.request)) << c.key;
+        EXPECT_EQ(ui_flags.raw(), static_cast<std::uint64_t>(c.request)) << c.key;
+    }
+    ui_flags.reset();
+    sf::Event other{};
+    other.type = sf::Event::KeyPressed;
+    other.key.code = sf::Keyboard::A;
+    feed(other);
+    EXPECT_EQ(ui_flags.raw(), 0u);
+}
+
+TEST_F(MainWEvents, APressOnThePanelOrFrameIsMarkedAsTheirs)
+{
+    const sf::Event on_panel = mouse_button(sf::Event::MouseButtonPressed, sf::Mouse::Left, 60, 400);
+    feed(on_panel);
+    EXPECT_TRUE(mouse_flags.test(Mouse::frame_press));
+    EXPECT_TRUE(mouse_flags.test(Mouse::left_pending));
+    feed(release());
+    EXPECT_FALSE(mouse_flags.test(Mouse::frame_press));
+    feed(press());
+    EXPECT_FALSE(mouse_flags.test(Mouse::frame_press));
+    EXPECT_TRUE(mouse_flags.test(Mouse::left_pending));
 }

@@ -83,3 +83,28 @@ TEST(FrameZones, EdgesAndTitleStripAtTheirBounds)
         EXPECT_EQ(z.title, c.title) << c.x << "," << c.y;
     }
 }
+
+TEST(PressOnFrame, ThePanelTheTitleStripAndTheEdgesOwnTheirPresses)
+{
+    const sf::Vector2u size{1200, 820};
+    struct Case {
+        int x, y;
+        bool frame;
+    } const cases[] = {
+        {600, 400, false},  // canvas
+        {155, 400, true},   // the panel's dark strip, 155.15 pixels wide
+        {156, 400, false},
+        {60, 770, true},    // a panel button
+        {60, 60, true},     // "Generation"
+        {600, 39, true},    // the title strip
+        {600, 40, false},
+        {1180, 10, true},   // the title glyphs and their buttons
+        {1180, 60, false},
+        {1160, 775, true},  // "+"
+        {1147, 775, false},
+        {1160, 800, false},
+        {1197, 400, true},  // the right edge
+        {600, 817, true},   // the bottom edge
+    };
+    for (const Case& c : cases) EXPECT_EQ(press_on_frame(c.x, c.y, size), c.frame) << c.x << "," << c.y;
+}

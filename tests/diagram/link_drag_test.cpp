@@ -178,3 +178,28 @@ TEST_F(LinkDrag, APickedUpLinkIsMovedToTheNewHandleOrDroppedOnEmptyCanvas)
     release(900, 700);
     EXPECT_EQ(link_count(), 0u);
 }
+
+TEST_F(LinkDrag, SweepingOverAHandleWithTheButtonHeldPicksNothingUp)
+{
+    ClassRecord* a = add_class("Class", 100, 100);
+    ClassRecord* b = add_class("Class(1)", 500, 100);
+    add_link(a, 'R', b, 'L');
+    press(150, 170);  // A's body: A becomes active; then over B's left handle, button held
+    ASSERT_TRUE(view->active);
+    frame(300, 150);
+    frame(500, 147);
+    EXPECT_FALSE(view->linking);
+    release(900, 700);
+    EXPECT_EQ(link_count(), 1u);
+    EXPECT_TRUE(has_link(a, 'R', b, 'L'));
+}
+
+TEST_F(LinkDrag, AHandleCoveredByAnotherClassIsNotPickedUp)
+{
+    add_class("Class", 100, 100);
+    add_class("Class(1)", 300, 60);  // its box covers the first class's right handle
+    press(350, 147);
+    EXPECT_FALSE(view->linking);
+    EXPECT_STREQ(view->active_key, "Class(1)");
+    release(350, 147);
+}

@@ -61,15 +61,64 @@ TEST_F(SelectDragDelete, APressOnTheNameOrBelowTheHeaderStartsNoDrag)
     }
 }
 
-TEST_F(SelectDragDelete, OnlyTheFirstPressedHeaderIsDragged)
+TEST_F(SelectDragDelete, OnlyTheTopmostPressedHeaderIsDragged)
 {
     ClassRecord* a = add_class("Class", 100, 100);
     ClassRecord* b = add_class("Class(1)", 100, 100);
     press(110, 110);
+    EXPECT_STREQ(view->drag_key, "Class(1)");
     frame(120, 130);
-    EXPECT_EQ(a->px, 110);
-    EXPECT_EQ(b->px, 100);
+    EXPECT_EQ(a->px, 100);
+    EXPECT_EQ(b->px, 110);
     release(120, 130);
+
+    // B's header lies over A's attribute section: the press drags B and edits nothing.
+    b->px = 150;
+    b->py = 120;
+    press(160, 130);
+    EXPECT_TRUE(view->dragging);
+    EXPECT_STREQ(view->drag_key, "Class(1)");
+    EXPECT_FALSE(view->attr_editing);
+    release(160, 130);
+}
+
+TEST_F(SelectDragDelete, NothingStartsFromAPressThatSweepsInWithTheButtonHeld)
+{
+    ClassRecord* r = add_class("Class", 100, 100);
+    press(600, 600);
+    for (auto [x, y] : {std::pair{115.f, 112.f}, {225.f, 108.f}, {200.f, 140.f}}) frame(x, y);
+    EXPECT_FALSE(view->dragging);
+    EXPECT_FALSE(text_edit_active(*view));
+    EXPECT_FALSE(view->active);
+    release(200, 140);
+    EXPECT_EQ(r->px, 100);
+}
+
+TEST_F(SelectDragDelete, APressOnThePanelOrFrameLeavesTheClassesAlone)
+{
+    ClassRecord* r = add_class("Class", 100, 100);
+    for (auto [x, y] : {std::pair{115.f, 112.f}, {225.f, 108.f}, {200.f, 140.f}, {100.f, 147.f}}) {
+        mouse_flags.set(Mouse::frame_press);
+        press(x, y);
+        frame(x + 50, y + 50);
+        EXPECT_FALSE(view->dragging) << x << "," << y;
+        EXPECT_FALSE(view->linking) << x << "," << y;
+        EXPECT_FALSE(text_edit_active(*view)) << x << "," << y;
+        EXPECT_FALSE(view->active) << x << "," << y;
+        mouse_flags.clear(Mouse::frame_press);
+        release(x + 50, y + 50);
+    }
+    EXPECT_EQ(r->px, 100);
+    traces();
+
+    // An edit under way survives such a press too.
+    press(200, 140);
+    release(200, 140);
+    mouse_flags.set(Mouse::frame_press);
+    press(700, 700);
+    EXPECT_TRUE(view->attr_editing);
+    EXPECT_TRUE(view->active);
+    release(700, 700);
 }
 
 TEST_F(SelectDragDelete, DeletingAClassWithThreeLinksKeepsTheOthers)

@@ -99,8 +99,8 @@ TEST_F(TextEdit, APressElsewhereLeavesTheEditAndAnotherSectionTakesTheBuffer)
     EXPECT_EQ(text_of(*r->AD), "a:int");
     release(200, 180);
 
-    input_buffer = "zzz";  // typed after the method edit was left too
     press(900, 900);
+    input_buffer = "zzz";  // typed after the method edit was left too
     release(900, 900);
     frame(900, 900);
     EXPECT_EQ(text_of(*r->AD), "a:int");
@@ -174,15 +174,16 @@ TEST_F(TextEdit, FieldsNeverOverflowAndNeverHoldAFieldEnd)
     release(225, 108);
     input_buffer += std::string(200, 'n');
     frame(900, 900);
-    EXPECT_EQ(std::string(r->UserName).size(), 127u);
+    // A name stops at what a project file keeps, so it comes back whole after saving.
+    EXPECT_EQ(std::string(r->UserName).size(), 32u);
     EXPECT_EQ(input_buffer, r->UserName) << "the buffer shows what was stored";
     input_buffer += 'z';  // full: refused, nothing to copy
     frame(900, 900);
     EXPECT_EQ(input_buffer, r->UserName);
-    input_buffer.resize(124);
+    input_buffer.resize(29);
     input_buffer += "\\_$";
     frame(900, 900);
-    EXPECT_EQ(name_of(r->UserName), std::string("Class") + std::string(119, 'n') + "\\_");
+    EXPECT_EQ(name_of(r->UserName), std::string("Class") + std::string(24, 'n') + "\\_");
     EXPECT_EQ(input_buffer, name_of(r->UserName));
 
     press(200, 140);
@@ -211,7 +212,8 @@ TEST_F(TextEdit, KeysTypedIntoAnEditReachTheRecord)
     EXPECT_EQ(text_of(*r->MD), "");
     EXPECT_EQ(traces(), "");
 
-    type(app, {'a', 'b', 8, 'c', 127, '\r', 'd'});  // 127: the Delete key
+    // 127: the Delete key; 1, 9, 27: Ctrl+A, Tab, Escape.
+    type(app, {'a', 'b', 8, 'c', 127, 1, 9, 27, '\r', 'd'});
     frame(900, 900);
     EXPECT_EQ(text_of(*r->MD), "ac\n\rd");
     EXPECT_EQ(r->method_lines, 2u);
@@ -237,4 +239,93 @@ TEST_F(TextEdit, EnterInTheAttributesGrowsTheBoxByALine)
     frame(900, 900);
     EXPECT_EQ(r->attr_lines, 2u);
     EXPECT_EQ(r->height, (2 + 1) * 18 + 61.f);
+}
+
+// Two boxes overlap: B at (200, 120) lies over A at (100, 100). At (250, 130)
+// the pointer is in B's name zone and in A's attribute section at once.
+TEST_F(TextEdit, APressOnOverlappingClassesEditsOnlyTheTopmost)
+{
+    ClassRecord* a = add_class("Class", 100, 100, "id:int");
+    ClassRecord* b = add_class("Class(1)", 200, 120);
+    press(325, 128);
+    EXPECT_TRUE(view->name_editing);
+    EXPECT_STREQ(view->name_edit_key, "Class(1)");
+    EXPECT_FALSE(view->attr_editing) << "the covered class starts nothing";
+    EXPECT_EQ(input_buffer, "Class(1)");
+    release(325, 128);
+    input_buffer += "X";
+    frame(900, 900);
+    EXPECT_EQ(name_of(b->UserName), "Class(1)X");
+    EXPECT_EQ(text_of(*a->AD), "id:int");
+
+    // A press on B's attributes, over A's method section, selects B and edits B's attributes.
+    press(220, 165);
+    EXPECT_STREQ(view->active_key, "Class(1)");
+    EXPECT_TRUE(view->attr_editing);
+    EXPECT_STREQ(view->attr_edit_key, "Class(1)");
+    EXPECT_FALSE(view->method_editing);
+    EXPECT_FALSE(view->name_editing);
+    release(220, 165);
+}
+
+TEST_F(TextEdit, StartingAnEditEndsTheOtherWithWhatWasTyped)
+{
+    // The class that ends its edit comes before and after the one that starts.
+    for (bool edited_first : {true, false}) {
+        end_all_editing(*view);
+        free_diagram();
+        input_buffer.clear();
+        ClassRecord* a = add_class("Class", 100, 100, "id:int");
+        ClassRecord* b = add_class("Class(1)", 500, 100, "x:int");
+        if (!edited_first) std::swap(a, b);
+        const float ax = a->px + 100, bx = b->px + 100;
+        press(ax, 140);
+        release(ax, 140);
+        input_buffer += "Q";  // typed in the frame of the next press
+        press(bx, 180);
+        EXPECT_EQ(text_of(*a->AD), a == class_list ? "id:intQ" : "x:intQ") << edited_first;
+        EXPECT_FALSE(view->attr_editing);
+        EXPECT_TRUE(view->method_editing);
+        EXPECT_EQ(input_buffer, "");
+        release(bx, 180);
+        input_buffer += "m()";
+        frame(900, 900);
+        EXPECT_EQ(text_of(*b->MD), "m()");
+        EXPECT_EQ(text_of(*a->AD), a == class_list ? "id:intQ" : "x:intQ") << "one field takes the keys";
+    }
+}
+
+TEST_F(TextEdit, EndEditCopiesBackAndEndsLikeAPressElsewhere)
+{
+    ClassRecord* r = add_class("Class", 100, 100);
+    press(225, 108);
+    release(225, 108);
+    traces();
+    input_buffer += "Y";
+    end_edit(*view);
+    EXPECT_EQ(traces(), "edit mode  NameEdite\nClassY\native attributeEdite out rest\n");
+    EXPECT_STREQ(r->UserName, "ClassY");
+    EXPECT_FALSE(text_edit_active(*view));
+    EXPECT_FALSE(mode_flags.test(Mode::skip_enter));
+    input_buffer += "Z";
+    frame(900, 900);
+    EXPECT_STREQ(r->UserName, "ClassY") << "later keys reach no field";
+    end_edit(*view);
+    EXPECT_EQ(traces(), "") << "nothing to end";
+}
+
+TEST_F(TextEdit, EndAllEditingLeavesNothingForTheNextDiagram)
+{
+    add_class("Class", 100, 100);
+    press(225, 108);
+    release(225, 108);
+    input_buffer = "Old";
+    end_all_editing(*view);
+    free_diagram();
+    ClassRecord* r = add_class("Class", 100, 100);
+    input_buffer = "Typed";
+    frame(900, 900);
+    EXPECT_STREQ(r->UserName, "Class");
+    EXPECT_FALSE(view->active);
+    EXPECT_FALSE(mode_flags.test(Mode::skip_enter));
 }

@@ -329,16 +329,15 @@ rest
 pass "Close closes the generation window; the main window runs on"
 
 # --- 8. The close glyph ends the program with status 0. It acts on the first
-# event after the press, here the release, which waits until a frame has seen
-# the press: while the button is held off the boxes, every frame traces
-# "stop_ative" for both classes.
+# event after the press, here the release; the press belongs to the glyph
+# alone, so no class hears of it.
 geometry
 move $((WW - 17)) 9; settle
 m=$(mark)
 press
-wait_since "$m" "stop_ative" 2
 release
 app_wait_exit 30 >"$WORK/status" || fail "the program did not end after its close glyph"
 [ "$(cat "$WORK/status")" = 0 ] || fail "exit status $(cat "$WORK/status") after the close glyph"
+tail -n +$((m + 1)) "$WORK/out.txt" | grep -q "stop_ative" && fail "the press on the close glyph reached the classes"
 pass "the close glyph ends the program with status 0"
 echo "scenario took $((SECONDS - started)) s"

@@ -26,8 +26,8 @@ sdrag() {
     at "$3" "$4"
     release; one_frame
 }
-# The Delete key is read from the keyboard's state at the start of a frame.
-hold_delete() { xdotool keydown Delete; settle; xdotool keyup Delete; one_frame; }
+# The Delete key acts on its key press: a short tap is enough.
+tap_delete() { key Delete; one_frame; }
 stype() { type_text "$1"; one_frame; }
 skey() { key "$@"; one_frame; }
 
@@ -110,7 +110,7 @@ for attempt in 1 2 3 4 5 6 7 8; do
     [ $attempt = 8 ] && fail "the first class never landed clear of the bottom"
     sclick $((x1 + w1 / 2)) $((y1 + h1 - 10))
     deleted=$(count_trace "how many delete:0")
-    hold_delete
+    tap_delete
     [ "$(count_trace "how many delete:0")" -gt "$deleted" ] || fail "the low class was not deleted"
 done
 pass "first class at $x1,$y1"
@@ -134,7 +134,7 @@ for attempt in 1 2 3 4 5 6 7 8; do
     fi
     second=""
     deleted=$(count_trace "how many delete:0")
-    hold_delete
+    tap_delete
     [ "$(count_trace "how many delete:0")" -gt "$deleted" ] || fail "the misplaced class was not deleted"
 done
 [ -n "$second" ] || fail "no room found for the second class"
@@ -205,7 +205,7 @@ pass "box dragged by its header by $dx,$dy"
 # --- select the moved box and delete it with its link
 sclick $((nx + 125)) $((ny + 100))
 mark=$(wc -l <"$WORK/out.txt")
-hold_delete
+tap_delete
 wait_trace "how many delete:1"
 tail -n +$((mark + 1)) "$WORK/out.txt" >"$WORK/delete.txt"
 grep -qx "FindName:Class" "$WORK/delete.txt" || fail "deleted class not looked up by its key"

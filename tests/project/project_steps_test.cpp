@@ -45,22 +45,32 @@ protected:
 
     void answer(const std::filesystem::path& p) { setenv("FAKE_ANSWER", p.c_str(), 1); }
 
-    // A link drag from the first class is under way, as when the button is released over a panel button.
-    void start_link_drag()
+    // A link drag from the first class is under way, as when the button is released
+    // over a panel button; a name edit of that class and a header drag run too.
+    void start_edit_and_drags()
     {
         canvas->linking = true;
         canvas->link_target_set = true;
         canvas->pending_link = {class_list, 'R', class_list->next, 'L'};
         canvas->cursor = class_list;
+        canvas->dragging = true;
+        store_name(canvas->drag_key, class_list->PrimaryKey);
+        canvas->name_editing = true;
+        store_name(canvas->name_edit_key, class_list->PrimaryKey);
+        mode_flags.set(Mode::skip_enter);
+        input_buffer = name_of(class_list->UserName);
     }
 
-    void expect_link_drag_forgotten()
+    void expect_edit_and_drags_ended()
     {
         EXPECT_FALSE(canvas->linking);
         EXPECT_FALSE(canvas->link_target_set);
         EXPECT_EQ(canvas->pending_link.from, nullptr);
         EXPECT_EQ(canvas->pending_link.to, nullptr);
         EXPECT_EQ(canvas->cursor, nullptr);
+        EXPECT_FALSE(canvas->dragging);
+        EXPECT_FALSE(canvas->name_editing);
+        EXPECT_FALSE(mode_flags.test(Mode::skip_enter));
     }
 
     NodeView* canvas = nullptr;
@@ -75,7 +85,7 @@ TEST_F(ProjectStepsTest, NewFreesTheDiagramAndCountsItsLinks)
     ClassRecord* b = add_class("Class(1)", "B");
     add_link(a, 'R', b, 'L');
     add_link(b, 'D', a, 'L');
-    start_link_drag();
+    start_edit_and_drags();
     {
         StreamCapture capture;
         new_step(*canvas);
@@ -84,11 +94,12 @@ TEST_F(ProjectStepsTest, NewFreesTheDiagramAndCountsItsLinks)
     ui_flags.set(Ui::new_request);
     StreamCapture capture;
     new_step(*canvas);
-    EXPECT_EQ(capture.out(), "step1\nstep2\nname_user:Class(1)\nname_user:Class\nstep3\n0\n2\n");
+    EXPECT_EQ(capture.out(), "ative attributeEdite out rest\n"
+                             "step1\nstep2\nname_user:Class(1)\nname_user:Class\nstep3\n0\n2\n");
     EXPECT_EQ(class_list, nullptr);
     EXPECT_EQ(link_list, nullptr);
     EXPECT_FALSE(ui_flags.test(Ui::new_request));
-    expect_link_drag_forgotten();
+    expect_edit_and_drags_ended();
 }
 
 TEST_F(ProjectStepsTest, SaveWritesWhereTheDialogAnswers)
@@ -135,7 +146,7 @@ TEST_F(ProjectStepsTest, CommandLinePathOpensWithoutADialog)
     write_file(file, masked(pack_project(class_list, link_list)));
     free_diagram();
     add_link(add_class("Class", "A"), 'R', add_class("Class(1)", "B"), 'L');
-    start_link_drag();
+    start_edit_and_drags();
 
     ui_flags.set(Ui::open_request);
     ui_flags.set(Ui::open_from_argument);
@@ -148,7 +159,7 @@ TEST_F(ProjectStepsTest, CommandLinePathOpensWithoutADialog)
     EXPECT_EQ(link_list, nullptr);
     EXPECT_FALSE(ui_flags.test(Ui::open_request));
     EXPECT_FALSE(ui_flags.test(Ui::open_from_argument));
-    expect_link_drag_forgotten();
+    expect_edit_and_drags_ended();
 }
 
 TEST_F(ProjectStepsTest, OpenLoadsWhatTheDialogAnswersAndCancelKeepsTheDiagram)
