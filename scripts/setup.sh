@@ -14,7 +14,7 @@ test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick time valgrind
     g++-mingw-w64-x86-64-posix wine fonts-wine
-    python3
+    python3 librsvg2-bin
 )
 fuzz_packages=(
     clang-14 libclang-rt-14-dev

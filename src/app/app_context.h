@@ -3,6 +3,7 @@
 // the loop keeps from one pass to the next.
 
 #include "app/main_w.h"
+#include "app/message_bar.h"
 #include "app/window_geometry.h"
 #include "app/zoom.h"
 #include "diagram/node_view.h"
@@ -17,6 +18,7 @@
 struct FrameLoopState {
     ZoomState zoom;
     GeometrySnapshot snap{};
+    MessageBar message_bar;
 };
 
 struct AppContext {

@@ -40,6 +40,7 @@ enum class Ui : std::uint64_t {
     escape_request = 1ull << 60,
     zoom_in_key = 1ull << 61,
     zoom_out_key = 1ull << 62,
+    export_request = 1ull << 63,
 };
 
 enum class Mode : std::uint32_t {

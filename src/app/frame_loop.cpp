@@ -119,7 +119,8 @@ void draw_frame(AppContext& app)
 {
     app.window.clear(sf::Color(63, 63, 63, 255));
     draw_classes_step(app);
-    app.window.setMouseCursor(main_cursor);
+    app.loop.message_bar.draw(app.window, font_gates);
+    app.window.setMouseCursor(main_cursor());
     draw_panel(app.panel);
     app.window.setView(canvas_view);
     app.window.display();
@@ -145,6 +146,7 @@ void run_frame(AppContext& app)
     resize_and_drag(app);
     layout_panel(app.panel);
     save_step(app.file_dialog);
+    export_step(app.file_dialog, app.window);
     new_step(app.canvas_editor);
     open_step(app.loader_editor, app.canvas_editor, app.file_dialog, app.startup_path);
     ui_flags.clear(Ui::left_released);

@@ -17,6 +17,9 @@ void key_pressed(const sf::Event::KeyEvent& key)
     case sf::Keyboard::Subtract:
         ui_flags.set(Ui::zoom_out_key);
         break;
+    case sf::Keyboard::E:
+        if (key.control) ui_flags.set(Ui::export_request);
+        break;
     default:
         break;
     }

@@ -1,7 +1,30 @@
+#include "app/command_line.h"
+#include "app/export_mode.h"
 #include "app/startup.h"
 #include "platform/platform.h"
 
+#include <iostream>
+
 int main(int argc, char** argv)
 {
-    return run_application(platform::wide_arguments(argc, argv));
+    const CommandLine command = parse_command_line(platform::wide_arguments(argc, argv));
+    switch (command.mode) {
+    case CommandMode::help:
+        std::cout << usage_text();
+        return 0;
+    case CommandMode::version:
+        std::cout << version_text();
+        return 0;
+    case CommandMode::usage_error:
+        std::cerr << "quillhaven: " << command.error << "\n\n" << usage_text();
+        return usage_error_status;
+    case CommandMode::export_picture:
+        return run_export_mode(command.picture, command.project);
+    case CommandMode::generate:
+        std::cerr << "quillhaven: --generate is not part of this build\n";
+        return usage_error_status;
+    case CommandMode::run:
+        break;
+    }
+    return run_application(command.project);
 }

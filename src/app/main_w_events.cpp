@@ -69,7 +69,7 @@ void title_buttons(MainW& app)
 void edge(Ui bit, bool on, sf::Cursor::Type cursor)
 {
     if (on) {
-        if (!ui_flags.test(bit)) main_cursor.loadFromSystem(cursor);
+        if (!ui_flags.test(bit)) main_cursor().loadFromSystem(cursor);
         ui_flags.set(bit);
     } else {
         ui_flags.clear(bit);
@@ -93,7 +93,7 @@ void leave_frame()
     for (Ui zone : {Ui::hover_left_edge, Ui::hover_right_edge, Ui::hover_bottom_edge, Ui::hover_top_edge,
                     Ui::hover_title})
         if (ui_flags.test(zone)) return;
-    main_cursor.loadFromSystem(sf::Cursor::Arrow);
+    main_cursor().loadFromSystem(sf::Cursor::Arrow);
     ui_flags.clear(Ui::hover_frame);
 }
 

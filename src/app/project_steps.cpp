@@ -6,7 +6,10 @@
 #include "platform/file_dialog.h"
 #include "project/load.h"
 #include "project/pack.h"
+#include "picture/export_picture.h"
 #include "project/save.h"
+#include "report/report.h"
+#include "report/wording.h"
 
 #include <iostream>
 #include <mutex>
@@ -18,7 +21,7 @@ void save_step(FileDialog& dialog)
     const std::string problem = unstorable_field(class_list);
     if (!problem.empty()) {
         // A file that would not load back is never written: the user is told why.
-        std::cerr << "Cannot save the project: " << problem << '\n';
+        report_problem(wording::cannot_save_project(problem));
     } else {
         std::cout.flush(); // the traces so far are out before the dialog blocks the loop
         const std::wstring path = save_chooser(dialog);
@@ -29,6 +32,16 @@ void save_step(FileDialog& dialog)
             save_data(path);
     }
     ui_flags.clear(Ui::save_request);
+}
+
+void export_step(FileDialog& dialog, const sf::RenderWindow& window)
+{
+    if (!ui_flags.test(Ui::export_request)) return;
+    ui_flags.clear(Ui::export_request);
+    std::cout.flush();
+    const std::wstring path = export_chooser(dialog);
+    if (is_nothing_chosen(path)) return;
+    export_diagram(path, window.getSize(), canvas_view);
 }
 
 void new_step(NodeView& canvas_editor)

@@ -5,6 +5,8 @@
 #include "diagram/node_view.h"
 #include "platform/file_dialog.h"
 
+#include <SFML/Graphics/RenderWindow.hpp>
+
 #include <string>
 
 void save_step(FileDialog& dialog);
@@ -13,5 +15,8 @@ void save_step(FileDialog& dialog);
 // that nothing of the old diagram carries over to the new one.
 void new_step(NodeView& canvas_editor);
 // Opens `startup_path` without a dialog when open_from_argument is set.
+// Asks for a picture file and writes the diagram into it as the window shows
+// it: a PNG at the window's scale and on its pixel grid.
+void export_step(FileDialog& dialog, const sf::RenderWindow& window);
 void open_step(NodeView& loader_editor, NodeView& canvas_editor, FileDialog& dialog,
                const std::wstring& startup_path);

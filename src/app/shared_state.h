@@ -43,7 +43,9 @@ extern sf::Font* font_gates;
 
 extern sf::View canvas_view;
 extern sf::Clock frame_clock;
-extern sf::Cursor main_cursor;
+// Made on first use: a cursor opens the display, which the command-line modes
+// (--help, --version, --export to SVG) run without.
+sf::Cursor& main_cursor();
 
 extern std::string input_buffer;
 

@@ -3,36 +3,17 @@
 #include "app/app_context.h"
 #include "app/exe_folder.h"
 #include "app/gates_loop.h"
+#include "app/resources.h"
 #include "app/shared_state.h"
 #include "platform/console.h"
-#include "platform/fs_path.h"
 #include "platform/platform.h"
 
 #include <SFML/Graphics.hpp>
 
-#include <filesystem>
 #include <iostream>
 #include <random>
 
 namespace {
-
-std::string resource(const std::string& folder, const std::string& relative)
-{
-    std::string path = folder;
-    for (char c : relative) path += (c == '/') ? static_cast<char>(platform::path_separator()) : c;
-    return path;
-}
-
-// The proprietary title face is used when it lies beside the executable;
-// otherwise the free condensed stand-in, so that names and labels never vanish.
-void load_title_font(sf::Font& font, const std::string& folder)
-{
-    const std::string proprietary = resource(folder, "BERNHC.TTF");
-    std::error_code ec;
-    if (std::filesystem::exists(platform::fs_path(platform::from_utf8(proprietary)), ec) && font.loadFromFile(proprietary))
-        return;
-    font.loadFromFile(resource(folder, "font/RobotoCondensed-Bold.ttf"));
-}
 
 void centre_on_desktop(sf::RenderWindow& window)
 {
@@ -44,7 +25,7 @@ void centre_on_desktop(sf::RenderWindow& window)
 
 } // namespace
 
-int run_application(const std::vector<std::wstring>& args)
+int run_application(const std::wstring& project)
 {
     platform::hide_console();
     std::mt19937 rng(std::random_device{}());
@@ -56,22 +37,14 @@ int run_application(const std::vector<std::wstring>& args)
     exe_dir.resize(cut);
     const std::string exe_dir_utf8 = platform::to_utf8(exe_dir);
 
-    sf::Font gates_font;
-    sf::Font members_font;
-    sf::Font title_font;
-    gates_font.loadFromFile(resource(exe_dir_utf8, "font/FiraCode-SemiBold.ttf"));
-    members_font.loadFromFile(resource(exe_dir_utf8, "font/FiraCode-Bold.ttf"));
-    load_title_font(title_font, exe_dir_utf8);
-    font_gates = &gates_font;
-    font_members = &members_font;
-    font_title = &title_font;
+    Fonts fonts;
+    load_fonts(fonts, exe_dir_utf8);
 
     console::wide_out(exe_dir + L"\n");
-    main_cursor.loadFromSystem(sf::Cursor::Arrow);
+    main_cursor().loadFromSystem(sf::Cursor::Arrow);
 
-    std::wstring startup_path;
-    if (args.size() > 1) {
-        startup_path = args[1];
+    const std::wstring startup_path = project;
+    if (!startup_path.empty()) {
         ui_flags.set(Ui::open_request);
         ui_flags.set(Ui::open_from_argument);
     }

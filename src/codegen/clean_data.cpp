@@ -3,6 +3,8 @@
 #include "platform/console.h"
 #include "platform/fs_path.h"
 #include "platform/platform.h"
+#include "report/report.h"
+#include "report/wording.h"
 
 #include <exception>
 #include <filesystem>
@@ -20,8 +22,7 @@ bool refuses_linked_folder(const fs::path& dir)
     for (const fs::path& part : dir) {
         on_the_way /= part;
         if (!fs::is_symlink(fs::symlink_status(on_the_way))) continue;
-        console::wide_err(L"Error: " + platform::from_utf8(on_the_way.u8string()) +
-                          L" is a symbolic link; nothing is deleted or generated through it\n");
+        report_problem(wording::linked_output_folder(on_the_way.u8string()));
         return true;
     }
     return false;
@@ -41,7 +42,7 @@ bool clean_data(std::wstring folder)
             fs::create_directories(dir);
             console::wide_out(L"Created directory: " + folder + L"\n");
         } else if (!fs::is_directory(dir)) {
-            console::wide_err(L"The provided path is not a directory.\n");
+            report_problem(wording::not_a_folder());
             return true;
         }
         for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
@@ -50,9 +51,9 @@ bool clean_data(std::wstring folder)
             console::wide_out(L"Deleted: " + platform::from_utf8(entry.path().filename().u8string()) + L"\n");
         }
     } catch (const fs::filesystem_error& e) {
-        console::wide_err(L"Filesystem error: " + platform::from_utf8(e.what()) + L"\n");
+        report_problem(wording::filesystem_error(e.what()));
     } catch (const std::exception& e) {
-        console::wide_err(L"Error: " + platform::from_utf8(e.what()) + L"\n");
+        report_problem(wording::other_error(e.what()));
     }
     return true;
 }

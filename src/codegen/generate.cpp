@@ -5,6 +5,8 @@
 #include "platform/console.h"
 #include "platform/fs_path.h"
 #include "platform/platform.h"
+#include "report/report.h"
+#include "report/wording.h"
 
 #include <fstream>
 #include <iostream>
@@ -12,12 +14,13 @@
 namespace {
 
 // Binary mode: the CR LF line breaks are already in the bytes.
-void write_file(const GeneratedFile& file)
+bool write_file(const GeneratedFile& file)
 {
     std::ofstream out(platform::fs_path(file.path), std::ios::binary | std::ios::trunc);
     out.write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
     out.close();
-    if (!out) console::wide_err(L"Error: could not write " + file.path + L"\n");
+    if (!out) report_problem(wording::cannot_write(platform::to_utf8(file.path)));
+    return static_cast<bool>(out);
 }
 
 } // namespace
@@ -28,10 +31,10 @@ const std::wstring& data_folder()
     return folder;
 }
 
-bool generate_files(const std::vector<ClassSource>& classes, std::wstring folder, const WriteCheck& check)
+std::size_t generate_files(const std::vector<ClassSource>& classes, std::wstring folder, const WriteCheck& check)
 {
     std::cout << "clean_data\n";
-    if (folder == data_folder() && !clean_data(folder)) return false;
+    if (folder == data_folder() && !clean_data(folder)) return 0;
 
     std::vector<GeneratedFile> files;
     for (const ClassSource& cls : classes) {
@@ -39,15 +42,15 @@ bool generate_files(const std::vector<ClassSource>& classes, std::wstring folder
         const std::wstring wide_name = platform::from_utf8(cls.name);
         console::wide_out(L"valueN:" + wide_name + L"\n");
         if (!usable_file_name(cls.name)) {
-            console::wide_err(L"Error: the class name \"" + wide_name +
-                              L"\" cannot be a file name; no files written for it\n");
+            report_problem(wording::name_cannot_be_file(cls.name));
             continue;
         }
         Skeleton skeleton = make_skeleton(cls);
         files.push_back({folder + wide_name + L".h", std::move(skeleton.header)});
         files.push_back({folder + wide_name + L".cpp", std::move(skeleton.source)});
     }
-    if (check && !check(files)) return false;
-    for (const GeneratedFile& file : files) write_file(file);
-    return true;
+    if (check && !check(files)) return 0;
+    std::size_t written = 0;
+    for (const GeneratedFile& file : files) written += write_file(file);
+    return written;
 }

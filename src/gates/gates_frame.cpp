@@ -9,7 +9,10 @@
 #include "diagram/class_snapshot.h"
 #include "gates/gates_geometry.h"
 #include "platform/console.h"
+#include "platform/platform.h"
 #include "platform/file_dialog.h"
+#include "report/report.h"
+#include "report/wording.h"
 
 #include <iostream>
 
@@ -29,12 +32,10 @@ bool may_replace(const std::vector<GeneratedFile>& files, const std::wstring& fo
 {
     const std::size_t replaced = count_replaced_files(files);
     if (replaced == 0) return true;
-    const std::wstring question =
-        replaced == 1 ? L"1 file in \"" + folder + L"\" would be replaced by the generated one. Replace it?"
-                      : std::to_wstring(replaced) + L" files in \"" + folder +
-                            L"\" would be replaced by the generated ones. Replace them?";
-    if (ask_yes_no(L"Quillhaven Save", question)) return true;
-    console::wide_out(L"Nothing written into \"" + folder + L"\": the files there stay as they were\n");
+    const std::string folder_utf8 = platform::to_utf8(folder);
+    if (ask_yes_no(L"Quillhaven Save", platform::from_utf8(wording::replace_question(replaced, folder_utf8))))
+        return true;
+    report_info(wording::nothing_written(folder_utf8));
     return false;
 }
 
@@ -105,8 +106,15 @@ void GatesW::save_action()
         std::cout << "empty\n";
     } else {
         const std::wstring target = chosen + platform::path_separator();
-        const WriteCheck ask = [&](const std::vector<GeneratedFile>& files) { return may_replace(files, chosen); };
-        if (generate_files(snapshot_classes(), target, ask)) {
+        bool declined = false;
+        const WriteCheck ask = [&](const std::vector<GeneratedFile>& files) {
+            declined = !may_replace(files, chosen);
+            return !declined;
+        };
+        const std::uint64_t before = message_serial();
+        const std::size_t files = generate_files(snapshot_classes(), target, ask);
+        if (!declined) {
+            report_summary(wording::generated(files, platform::to_utf8(target)), before);
             std::cout << "Accepte\n";
             last_path = path_display(target);
             std::cout << "14 > last_path.length():" << last_path.size() << '\n';

@@ -6,6 +6,9 @@
 #include "gates/file_browser.h"
 #include "gates/gates_geometry.h"
 #include "platform/fs_path.h"
+#include "platform/platform.h"
+#include "report/report.h"
+#include "report/wording.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -47,7 +50,9 @@ platform::NativeWindow GatesW::native_handle() const
 
 void GatesW::open_window()
 {
-    generate_files(snapshot_classes(), data_folder());
+    const std::uint64_t before = message_serial();
+    const std::size_t files = generate_files(snapshot_classes(), data_folder());
+    report_summary(wording::generated(files, platform::to_utf8(data_folder())), before);
 
     try {
         window.create(sf::VideoMode(600, 600, 32), "Enter Name", sf::Style::None);

@@ -17,6 +17,9 @@ struct FileDialog {
 std::wstring open_chooser(FileDialog& dialog);
 std::wstring save_chooser(FileDialog& dialog);
 std::wstring folder_chooser(FileDialog& dialog);
+// The save dialog for a picture of the diagram: offered as "Diagram.svg", with
+// the SVG and PNG filters.
+std::wstring export_chooser(FileDialog& dialog);
 
 // Asks a question answered "Yes" or "No" in the platform's own dialog, with
 // "No" as the default, blocking the calling thread. True only for "Yes":

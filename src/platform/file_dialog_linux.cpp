@@ -6,6 +6,8 @@
 #include "platform/file_dialog.h"
 
 #include "platform/utf8.h"
+#include "report/report.h"
+#include "report/wording.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -16,7 +18,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <iostream>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -25,7 +26,7 @@ extern char** environ;
 
 namespace {
 
-enum class Chooser { open, save, folder };
+enum class Chooser { open, save, folder, picture };
 
 std::string find_on_path(const std::string& name)
 {
@@ -58,6 +59,10 @@ std::vector<std::string> zenity_arguments(Chooser kind)
                 "--file-filter=Text Files | *.qhv", "--file-filter=All Files | *"};
     case Chooser::folder:
         return {"zenity", "--file-selection", "--directory", "--title=Quillhaven Save"};
+    case Chooser::picture:
+        return {"zenity", "--file-selection", "--save", "--confirm-overwrite",
+                "--title=Quillhaven Export", "--filename=Diagram.svg",
+                "--file-filter=SVG picture | *.svg", "--file-filter=PNG picture | *.png"};
     }
     return {};
 }
@@ -72,6 +77,9 @@ std::vector<std::string> kdialog_arguments(Chooser kind)
                 "*.qhv|Text Files\n*|All Files"};
     case Chooser::folder:
         return {"kdialog", "--title", "Quillhaven Save", "--getexistingdirectory"};
+    case Chooser::picture:
+        return {"kdialog", "--title", "Quillhaven Export", "--getsavefilename", "Diagram.svg",
+                "*.svg|SVG picture\n*.png|PNG picture"};
     }
     return {};
 }
@@ -146,7 +154,7 @@ DialogProgram find_dialog_program(std::vector<std::string> zenity, std::vector<s
     if (!path.empty()) return {path, std::move(zenity)};
     path = find_on_path("kdialog");
     if (!path.empty()) return {path, std::move(kdialog)};
-    std::cerr << "No file dialog program found: install zenity or kdialog\n";
+    report_problem(wording::no_dialog_program());
     return {};
 }
 
@@ -180,6 +188,11 @@ std::wstring save_chooser(FileDialog& dialog)
 std::wstring folder_chooser(FileDialog& dialog)
 {
     return choose(dialog, Chooser::folder);
+}
+
+std::wstring export_chooser(FileDialog& dialog)
+{
+    return choose(dialog, Chooser::picture);
 }
 
 // Plain text, not markup, so that a folder name holding '&' or '<' shows as

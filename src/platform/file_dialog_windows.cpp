@@ -119,6 +119,19 @@ std::wstring folder_chooser(FileDialog& dialog)
                                });
 }
 
+std::wstring export_chooser(FileDialog& dialog)
+{
+    return choose<IFileSaveDialog>(dialog, CLSID_FileSaveDialog, CLSCTX_INPROC_SERVER,
+                                   IID_IFileSaveDialog, [](IFileSaveDialog& d) {
+                                       static const COMDLG_FILTERSPEC types[] = {
+                                           {L"SVG picture", L"*.svg"}, {L"PNG picture", L"*.png"}};
+                                       d.SetFileName(L"Diagram.svg");
+                                       d.SetFileTypes(2, types);
+                                       d.SetDefaultExtension(L"svg");
+                                       d.SetTitle(L"Quillhaven Export");
+                                   });
+}
+
 bool ask_yes_no(const std::wstring& title, const std::wstring& question)
 {
     if (is_closing()) return false;

@@ -43,6 +43,10 @@ std::wstring from_utf8(const std::string& utf8);
 // code page on Windows. Used for file names and file contents shown on screen.
 std::wstring from_locale_text(const std::string& text);
 
+// Whether a display is there to make windows and off-screen drawing targets
+// on: on Linux the graphics library ends the process when it finds none.
+bool display_available();
+
 struct ScreenSize {
     int width;
     int height;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <iostream>
 
 namespace platform {
@@ -38,6 +39,12 @@ wchar_t path_separator() { return L'/'; }
 std::string to_utf8(const std::wstring& wide) { return utf8::encode(wide); }
 std::wstring from_utf8(const std::string& bytes) { return utf8::decode(bytes); }
 std::wstring from_locale_text(const std::string& text) { return utf8::decode(text); }
+
+bool display_available()
+{
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
+}
 
 ScreenSize screen_size()
 {

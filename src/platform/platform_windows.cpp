@@ -73,6 +73,8 @@ std::wstring from_locale_text(const std::string& text)
     return out;
 }
 
+bool display_available() { return true; }
+
 ScreenSize screen_size() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
 void minimize_window(NativeWindow w) { ShowWindow(reinterpret_cast<HWND>(w), SW_MINIMIZE); }

@@ -5,7 +5,10 @@
 #include "platform/platform.h"
 #include "project/parse.h"
 #include "project/project_format.h"
+#include "report/report.h"
+#include "report/wording.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -21,7 +24,21 @@ constexpr std::uint64_t largest_project = 256ull * 1024 * 1024;
 
 void refuse(const std::string& source, const std::string& problem)
 {
-    std::cerr << "Cannot load \"" << source << "\": " << problem << "; the diagram is unchanged\n";
+    report_problem(wording::cannot_open(source, problem));
+}
+
+std::size_t count_links()
+{
+    std::size_t n = 0;
+    for (const LinkRecord* l = link_list; l; l = l->next) ++n;
+    return n;
+}
+
+std::size_t count_classes()
+{
+    std::size_t n = 0;
+    for (const ClassRecord* r = class_list; r; r = r->next) ++n;
+    return n;
 }
 
 void clear_staging_class(ClassRecord& cm)
@@ -34,7 +51,7 @@ void clear_staging_class(ClassRecord& cm)
 
 } // namespace
 
-void load_data(NodeView& editor, std::wstring path)
+bool load_data(NodeView& editor, std::wstring path)
 {
     std::vector<std::uint8_t>& buffer = Share_value::Data_MCTS;
     buffer.clear();
@@ -43,21 +60,26 @@ void load_data(NodeView& editor, std::wstring path)
 
     std::error_code ec;
     std::ifstream file;
-    if (!std::filesystem::is_directory(file_path, ec)) file.open(file_path, std::ios::binary);
+    const bool folder = std::filesystem::is_directory(file_path, ec);
+    errno = 0;
+    if (!folder) file.open(file_path, std::ios::binary);
     if (!file.is_open()) {
+        const int why = errno;
         std::cerr << "Failed to open file\n";
-        return;
+        refuse(source, folder ? "it is a folder" : why ? std::generic_category().message(why) : "it cannot be read");
+        return false;
     }
     file.seekg(0, std::ios::end);
     const std::streamoff size = file.tellg();
     if (size < 0) {
         std::cerr << "Failed to open file\n";
-        return;
+        refuse(source, "it cannot be read");
+        return false;
     }
     std::cout << size << '\n';
     if (static_cast<std::uint64_t>(size) > largest_project) {
         refuse(source, "the file is " + std::to_string(size) + " bytes long, too large to be a project");
-        return;
+        return false;
     }
     buffer.resize(static_cast<std::size_t>(size));
     std::cout << "buffer:" << buffer.size();
@@ -68,9 +90,9 @@ void load_data(NodeView& editor, std::wstring path)
     file.close();
     if (!whole) {
         refuse(source, "reading it failed after " + std::to_string(file.gcount()) + " bytes");
-        return;
+        return false;
     }
-    load_buffer(editor, source);
+    return load_buffer(editor, source);
 }
 
 bool load_buffer(NodeView& editor, const std::string& source)
@@ -93,6 +115,8 @@ bool load_buffer(NodeView& editor, const std::string& source)
     mode_flags.set(Mode::classes_active);
     convert_function(editor, buffer.size());
     print_classes();
+    const std::size_t links = count_links();
+    report_info(wording::opened(source, count_classes(), links, check.project.links.size() - links));
     return true;
 }
 
@@ -185,9 +209,8 @@ void read_link(NodeView& editor, std::int64_t& pos)
         link->to_side = staging.to_side;
         append_link(link);
     } else {
-        std::cerr << "Link from \"" << from_key << "\" to \"" << to_key
-                  << "\" not created: no class carries the key \"" << (found_from ? to_key : from_key)
-                  << "\"\n";
+        // The summary of the load counts it; the console names it.
+        std::cerr << wording::link_skipped(from_key, to_key, found_from ? to_key : from_key) << '\n';
     }
     std::memset(staging.from->PrimaryKey, 0, name_capacity);
     std::memset(staging.to->PrimaryKey, 0, name_capacity);

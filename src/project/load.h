@@ -9,8 +9,8 @@
 
 // Replaces the diagram with the project in the file at `path`, through the
 // loader editor's staging members. A file that cannot be read, or that is not
-// one whole project, is reported on standard error and changes nothing.
-void load_data(NodeView& editor, std::wstring path);
+// one whole project, is reported and changes nothing; returns false then.
+bool load_data(NodeView& editor, std::wstring path);
 
 // Replaces the diagram with the masked project bytes in Share_value::Data_MCTS;
 // `source` names them in messages. Returns false, changing nothing, when the

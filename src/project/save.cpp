@@ -3,6 +3,8 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "project/project_format.h"
+#include "report/report.h"
+#include "report/wording.h"
 
 #include <cstring>
 #include <iostream>
@@ -101,15 +103,16 @@ void save_data(std::wstring path)
 
     platform::ReplacementFile file(path);
     if (!file.is_open()) {
-        std::cerr << "Failed to open fsave\n"
-                  << "Cannot save \"" << platform::to_utf8(path) << "\": " << file.error() << '\n';
+        std::cerr << "Failed to open fsave\n";
+        report_problem(wording::cannot_save(platform::to_utf8(path), file.error()));
         return;
     }
     mask_bytes(buffer);
     std::cout << " buffer_size:" << buffer.size() << '\n';
     const bool saved = file.write(buffer.data(), buffer.size()) && file.commit();
     buffer.clear();
-    if (!saved)
-        std::cerr << "Cannot save \"" << platform::to_utf8(path) << "\": " << file.error()
-                  << "; the previous file is unchanged\n";
+    if (saved)
+        report_info(wording::saved(platform::to_utf8(path)));
+    else
+        report_problem(wording::cannot_save(platform::to_utf8(path), file.error()));
 }

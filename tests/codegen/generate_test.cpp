@@ -4,6 +4,7 @@
 #include "codegen/replaced_files.h"
 
 #include "codegen_fixture.h"
+#include "report/message_line.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +27,14 @@ protected:
     std::string generate(const std::vector<ClassSource>& classes)
     {
         CapturedStreams streams;
-        generate_files(classes, L"out/");
+        written = generate_files(classes, L"out/");
         err = streams.err();
         return streams.out();
     }
     std::string file(const std::string& name) { return read_bytes(target / fs::u8path(name)); }
 
     std::string err;
+    std::size_t written = 0;
 };
 
 } // namespace
@@ -40,6 +42,7 @@ protected:
 TEST_F(Generate, WorkedExampleGivesAHeaderAndASourceThatCompileTogether)
 {
     generate({{"Shape", "x:int\ny:float", "area():float"}});
+    EXPECT_EQ(written, 2u);
     EXPECT_EQ(file("Shape.h"), "class Shape\r\n{\r\nint x;\r\nfloat y;\r\nfloat area();\r\n\r\n};");
     EXPECT_EQ(file("Shape.cpp"), "#include \"Shape.h\"\r\n\r\nfloat Shape::area()\r\n{\r\n}\r\n");
     EXPECT_EQ(err, "");
@@ -131,6 +134,7 @@ TEST_F(Generate, UnsafeNamesWriteNothingAndGenerationGoesOn)
         written.push_back(fs::relative(e.path(), scratch.path()).generic_string());
     std::sort(written.begin(), written.end());
     EXPECT_EQ(written, (std::vector<std::string>{"out", "out/Fine.cpp", "out/Fine.h", "out/sub"}));
+    EXPECT_EQ(this->written, 2u) << "the count the message line shows";
 
     std::istringstream lines(err);
     std::string line;
@@ -166,6 +170,10 @@ TEST_F(Generate, AFileThatCannotBeWrittenIsReported)
     EXPECT_NE(err.find("Error: could not write out/Blocked.h"), std::string::npos) << err;
     EXPECT_EQ(file("Blocked.cpp"), "#include \"Blocked.h\"\r\n\r\n");
     EXPECT_TRUE(fs::exists(target / "Next.h"));
+    EXPECT_EQ(written, 3u);
+    const std::optional<ShownMessage> shown = shown_message();
+    ASSERT_TRUE(shown) << "a user without a console sees the problem too";
+    EXPECT_EQ(shown->text, "Error: could not write out/Blocked.h");
 }
 
 TEST_F(Generate, AChosenFolderIsNeverEmptied)

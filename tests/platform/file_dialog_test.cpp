@@ -2,6 +2,7 @@
 // placed on PATH.
 
 #include "platform/file_dialog.h"
+#include "report/message_line.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,10 @@ TEST_F(FileDialogTest, MissingProgramGivesTheMarkerAndOneLine)
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(result, L"X$%");
     EXPECT_EQ(err, "No file dialog program found: install zenity or kdialog\n");
+    const std::optional<ShownMessage> shown = shown_message();
+    ASSERT_TRUE(shown) << "a user started from the desktop has no console";
+    EXPECT_EQ(shown->text + "\n", err);
+    EXPECT_EQ(shown->kind, MessageKind::problem);
 }
 
 TEST_F(FileDialogTest, MarkerTestLooksAtTheStartOnly)

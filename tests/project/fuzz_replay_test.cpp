@@ -50,10 +50,10 @@ TEST_F(FuzzReplayTest, FoundInputsAreRefusedOrLoadedWhole)
         StreamCapture capture;
         load_data(*loader, wide(file));
         if (whole) {
-            EXPECT_EQ(capture.err().find("Cannot load"), std::string::npos);
+            EXPECT_EQ(capture.err().find("Cannot open"), std::string::npos);
             diagram_value(); // every link points into class_list
         } else {
-            EXPECT_NE(capture.err().find("Cannot load"), std::string::npos);
+            EXPECT_NE(capture.err().find("Cannot open"), std::string::npos);
             EXPECT_EQ(diagram_value(), before);
         }
     }

@@ -8,6 +8,7 @@
 #include "project/pack.h"
 #include "project/parse.h"
 #include "project/project_format.h"
+#include "report/message_line.h"
 
 #include <cstring>
 #include <limits>
@@ -133,9 +134,14 @@ TEST_F(MalformedTest, RefusedFilesNameTheProblemAndChangeNothing)
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string err = load_plain(c.plain);
-        EXPECT_NE(err.find("Cannot load \"" + (dir / "bad file.qhv").string() + "\": "), std::string::npos) << err;
+        EXPECT_NE(err.find("Cannot open \"" + (dir / "bad file.qhv").string() + "\": "), std::string::npos) << err;
         EXPECT_NE(err.find(c.problem), std::string::npos) << err;
         EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+        const std::optional<ShownMessage> shown = shown_message();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->text + "\n", err) << "the message line shows the console's words";
+        EXPECT_EQ(shown->kind, MessageKind::problem);
+        EXPECT_NE(err.find("; the diagram is unchanged\n"), std::string::npos) << err;
         EXPECT_EQ(diagram_value(), kept);
         EXPECT_FALSE(mode_flags.test(Mode::draw_classes));
     }
@@ -176,7 +182,7 @@ TEST_F(MalformedTest, EveryCutOfAValidFileLoadsWholeOrNotAtAll)
             EXPECT_EQ(diagram_value().classes.size(), 3u);
             EXPECT_EQ(diagram_value().links.size(), n == after_marker ? 0u : 1u);
         } else {
-            EXPECT_NE(err.find("Cannot load"), std::string::npos) << err;
+            EXPECT_NE(err.find("Cannot open"), std::string::npos) << err;
             EXPECT_EQ(diagram_value(), kept);
         }
     }
@@ -193,6 +199,32 @@ TEST_F(MalformedTest, LinkToAMissingKeyIsLeftOutAndTheRestLoads)
     ASSERT_EQ(d.classes.size(), 2u);
     ASSERT_EQ(d.links.size(), 1u);
     EXPECT_EQ(d.links[0], (LinkValue{0, 1, 'R', 'D'}));
+    const std::optional<ShownMessage> shown = shown_message();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->text, "Opened bad file.qhv: 2 classes, 1 link (2 links skipped: unknown class)");
+    EXPECT_EQ(shown->kind, MessageKind::info);
+}
+
+TEST_F(MalformedTest, FilesThatCannotBeReadSayWhy)
+{
+    const struct {
+        std::filesystem::path path;
+        const char* reason;
+    } cases[] = {
+        {dir / "missing.qhv", "No such file or directory"},
+        {dir, "it is a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        StreamCapture capture;
+        EXPECT_FALSE(load_data(*loader, wide(c.path)));
+        const std::string line = "Cannot open \"" + c.path.string() + "\": " + c.reason + "; the diagram is unchanged";
+        EXPECT_EQ(capture.err(), "Failed to open file\n" + line + "\n");
+        const std::optional<ShownMessage> shown = shown_message();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->text, line);
+        EXPECT_EQ(diagram_value(), kept);
+    }
 }
 
 // Random bytes and random damage to a valid file: whatever the loader accepts is

@@ -3,6 +3,7 @@
 #include "app/shared_state.h"
 #include "platform/utf8.h"
 #include "project/project_format.h"
+#include "report/message_line.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -125,6 +126,7 @@ void ProjectTest::SetUp()
     free_diagram();
     Share_value::Data_MCTS.clear();
     mode_flags.reset();
+    reset_message_line();
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : name)

@@ -142,7 +142,10 @@ TEST_F(RoundTripTest, MissingFileKeepsTheDiagram)
     add_class("Class", "Kept");
     const DiagramValue before = diagram_value();
     for (const auto& path : {dir / "no such file.qhv", dir}) {
-        EXPECT_EQ(load_from(*loader, path).err, "Failed to open file\n") << path;
+        // The Part's line, then what the user is shown (wording checked in malformed_test).
+        EXPECT_EQ(load_from(*loader, path).err.rfind("Failed to open file\nCannot open \"" + path.string() + "\": ", 0),
+                  0u)
+            << path;
         EXPECT_EQ(diagram_value(), before);
         EXPECT_FALSE(mode_flags.test(Mode::draw_classes));
     }

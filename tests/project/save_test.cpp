@@ -6,6 +6,7 @@
 #include "project/pack.h"
 #include "project/project_format.h"
 #include "project/save.h"
+#include "report/message_line.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -72,6 +73,13 @@ protected:
     {
         StreamCapture capture;
         save_data(wide(path));
+        // The window's message line shows the console's last line.
+        const std::optional<ShownMessage> shown = shown_message();
+        EXPECT_TRUE(shown && shown->kind == MessageKind::problem);
+        if (shown) {
+            const std::string& err = capture.err();
+            EXPECT_EQ(err.substr(err.rfind('\n', err.size() - 2) + 1), shown->text + "\n");
+        }
         return capture.err();
     }
 
@@ -95,6 +103,10 @@ TEST_F(SaveTest, ReplacesTheFileAndKeepsItsPermissions)
     EXPECT_EQ(capture.err(), "");
     EXPECT_EQ(read_file(target), masked(packed));
     EXPECT_EQ(entries(folder), std::set<std::string>{"Project.qhv"});
+    const std::optional<ShownMessage> shown = shown_message();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->text, "Saved Project.qhv");
+    EXPECT_EQ(shown->kind, MessageKind::info);
     struct stat st{};
     ASSERT_EQ(stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);

@@ -1,0 +1,79 @@
+#include "app/command_line.h"
+
+#include "picture/picture_format.h"
+#include "platform/platform.h"
+
+namespace {
+
+bool is_option(const std::wstring& arg) { return arg.size() > 1 && arg[0] == L'-'; }
+
+CommandLine usage_error(std::string error)
+{
+    CommandLine c;
+    c.mode = CommandMode::usage_error;
+    c.error = std::move(error);
+    return c;
+}
+
+} // namespace
+
+CommandLine parse_command_line(const std::vector<std::wstring>& args)
+{
+    CommandLine c;
+    bool options_over = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::wstring& arg = args[i];
+        if (options_over || !is_option(arg)) {
+            if (c.project.empty()) c.project = arg;
+            continue;
+        }
+        if (arg == L"--") {
+            options_over = true;
+        } else if (arg == L"--help" || arg == L"-h") {
+            c.mode = CommandMode::help;
+            return c;
+        } else if (arg == L"--version") {
+            c.mode = CommandMode::version;
+            return c;
+        } else if (arg == L"--generate") {
+            // Everything after it belongs to the generation mode, which reads it itself.
+            c.mode = CommandMode::generate;
+            for (std::size_t j = i + 1; j < args.size(); ++j)
+                c.generate_args.push_back(platform::to_utf8(args[j]));
+            return c;
+        } else if (arg == L"--export") {
+            if (i + 1 >= args.size()) return usage_error("--export needs a picture file and a project file");
+            c.mode = CommandMode::export_picture;
+            c.picture = args[++i];
+            if (picture_format_of(c.picture) == PictureFormat::unknown)
+                return usage_error("--export writes an .svg or a .png picture, not \"" +
+                                   platform::to_utf8(c.picture) + "\"");
+        } else {
+            return usage_error("unknown option \"" + platform::to_utf8(arg) + "\"");
+        }
+    }
+    if (c.mode == CommandMode::export_picture && c.project.empty())
+        return usage_error("--export needs a project file to draw");
+    return c;
+}
+
+std::string usage_text()
+{
+    return "Usage: quillhaven [PROJECT.qhv]\n"
+           "       quillhaven --export PICTURE.svg|PICTURE.png PROJECT.qhv\n"
+           "       quillhaven --generate PROJECT.qhv [FOLDER] [--force]\n"
+           "       quillhaven --help | --version\n"
+           "\n"
+           "Edits class diagrams and writes C++ skeleton sources.\n"
+           "\n"
+           "  PROJECT.qhv          open this project in the editor\n"
+           "  --export FILE PROJ   draw the whole diagram of PROJ into FILE, an SVG or\n"
+           "                       PNG picture chosen by its extension, and exit\n"
+           "  --generate PROJ [F]  write the C++ sources of PROJ into the folder F\n"
+           "                       (DataCa/ by default) without opening a window;\n"
+           "                       --force replaces files in F that differ\n"
+           "  --help               show this text and exit\n"
+           "  --version            show the version and exit\n";
+}
+
+std::string version_text() { return std::string("quillhaven ") + QH_VERSION + "\n"; }

@@ -1,0 +1,44 @@
+#include "app/export_mode.h"
+
+#include "app/resources.h"
+#include "app/shared_state.h"
+#include "diagram/node_view.h"
+#include "picture/export_picture.h"
+#include "picture/picture_format.h"
+#include "platform/platform.h"
+#include "project/load.h"
+#include "report/report.h"
+#include "report/wording.h"
+
+#include <iostream>
+#include <mutex>
+
+int run_export_mode(const std::wstring& picture, const std::wstring& project)
+{
+    report_info_on_console(true);
+    if (picture_format_of(picture) == PictureFormat::png && !platform::display_available()) {
+        report_problem(wording::cannot_export(platform::to_utf8(picture),
+                                              "a PNG picture is drawn on a display, and none is open; "
+                                              "an SVG picture needs none"));
+        return 1;
+    }
+    Fonts fonts;
+    load_fonts(fonts, executable_folder());
+    int status = 1;
+    {
+        NodeView loader;
+        // As a freshly opened window shows it: 1200 x 820 pixels, the canvas
+        // from its origin at one pixel a unit.
+        const sf::View first_view(sf::FloatRect(0.f, 0.f, 1200.f, 820.f));
+        if (load_data(loader, project) && export_diagram(picture, {1200, 820}, first_view)) status = 0;
+        free_all_links();
+        while (class_list) {
+            ClassRecord* next = class_list->next;
+            free_class_record(class_list);
+            class_list = next;
+        }
+    }
+    font_title = font_members = font_gates = nullptr;
+    std::cout.flush();
+    return status;
+}

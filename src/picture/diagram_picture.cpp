@@ -1,0 +1,55 @@
+#include "picture/diagram_picture.h"
+
+#include "connector/curve.h"
+#include "diagram/class_layout.h"
+
+#include <algorithm>
+
+namespace {
+
+// The sizes the node view draws names and member texts in.
+constexpr unsigned name_size = 16;
+constexpr unsigned text_size = 14;
+
+sf::FloatRect joined(const sf::FloatRect& a, const sf::FloatRect& b)
+{
+    const float left = std::min(a.left, b.left), top = std::min(a.top, b.top);
+    const float right = std::max(a.left + a.width, b.left + b.width);
+    const float bottom = std::max(a.top + a.height, b.top + b.height);
+    return {left, top, right - left, bottom - top};
+}
+
+} // namespace
+
+sf::FloatRect diagram_content(const ClassRecord* classes)
+{
+    sf::FloatRect all;
+    bool first = true;
+    for (const ClassRecord* r = classes; r; r = r->next) {
+        // No text is measured: the extent's bounds hold whatever a font draws.
+        const sf::FloatRect e =
+            drawn_extent(*r, name_of(r->UserName), text_of(*r->AD), text_of(*r->MD), name_size, text_size, 0.f);
+        all = first ? e : joined(all, e);
+        first = false;
+    }
+    return all;
+}
+
+SvgPicture svg_picture_of(const ClassRecord* classes, const LinkRecord* links, const PictureFrame& frame,
+                          float line_spacing)
+{
+    SvgPicture p;
+    p.area = {frame.origin.x, frame.origin.y, static_cast<float>(frame.width) / frame.scale,
+              static_cast<float>(frame.height) / frame.scale};
+    p.line_spacing = line_spacing;
+    for (const ClassRecord* r = classes; r; r = r->next)
+        p.classes.push_back({r->px, r->py, r->width, r->height, r->attr_lines, name_of(r->UserName),
+                             text_of(*r->AD), text_of(*r->MD)});
+    for (const LinkRecord* l = links; l; l = l->next) {
+        const sf::Vector2f from = anchor(*l->from, l->from_side);
+        const sf::Vector2f to = anchor(*l->to, l->to_side);
+        const CurveControls c = curve_controls(from, to);
+        p.links.push_back({from, c.control1, c.control2, to});
+    }
+    return p;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The message the main window shows on its message line. Either thread posts;
+// the main thread reads it each frame. A message of the `info` kind goes away
+// after a few seconds, a problem stays; either goes when the next one comes.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+enum class MessageKind { info, problem };
+
+using MessageClock = std::chrono::steady_clock;
+
+constexpr MessageClock::duration info_lifetime = std::chrono::seconds(5);
+
+struct ShownMessage {
+    std::string text;
+    MessageKind kind = MessageKind::info;
+    std::uint64_t serial = 0;  // grows with every message posted
+};
+
+void post_message(MessageKind kind, std::string text, MessageClock::time_point now = MessageClock::now());
+
+// The message to show at `now`, if any.
+std::optional<ShownMessage> shown_message(MessageClock::time_point now = MessageClock::now());
+
+// When the message shown now goes away by itself; none for a problem or when
+// nothing shows. A loop that draws only on change draws a frame then.
+std::optional<MessageClock::time_point> message_expiry();
+
+// Grows with every message posted: a loop that draws only on change compares it
+// with the value of its last frame.
+std::uint64_t message_serial();
+
+// Back to no message (tests run many scenarios in one process).
+void reset_message_line();

@@ -1,0 +1,95 @@
+#include "report/wording.h"
+
+namespace wording {
+
+namespace {
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string count(std::size_t n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+} // namespace
+
+std::string file_name_of(const std::string& path)
+{
+    const std::size_t cut = path.find_last_of("/\\");
+    if (cut == std::string::npos || cut + 1 == path.size()) return path;
+    return path.substr(cut + 1);
+}
+
+std::string saved(const std::string& path) { return "Saved " + file_name_of(path); }
+
+std::string cannot_save(const std::string& path, const std::string& reason)
+{
+    return "Cannot save " + quoted(path) + ": " + reason + "; the previous file is unchanged";
+}
+
+std::string cannot_save_project(const std::string& problem) { return "Cannot save the project: " + problem; }
+
+std::string opened(const std::string& path, std::size_t classes, std::size_t links, std::size_t links_skipped)
+{
+    std::string s = "Opened " + file_name_of(path) + ": " + count(classes, "class", "classes") + ", " +
+                    count(links, "link", "links");
+    if (links_skipped > 0) s += " (" + count(links_skipped, "link", "links") + " skipped: unknown class)";
+    return s;
+}
+
+std::string cannot_open(const std::string& path, const std::string& reason)
+{
+    return "Cannot open " + quoted(path) + ": " + reason + "; the diagram is unchanged";
+}
+
+std::string link_skipped(const std::string& from, const std::string& to, const std::string& missing)
+{
+    return "Link from " + quoted(from) + " to " + quoted(to) + " not created: no class carries the key " +
+           quoted(missing);
+}
+
+std::string generated(std::size_t files, const std::string& folder)
+{
+    return "Generated " + count(files, "file", "files") + " in " + folder;
+}
+
+std::string name_cannot_be_file(const std::string& name)
+{
+    return "Error: the class name " + quoted(name) + " cannot be a file name; no files written for it";
+}
+
+std::string cannot_write(const std::string& path) { return "Error: could not write " + path; }
+
+std::string not_a_folder() { return "The provided path is not a directory."; }
+
+std::string filesystem_error(const std::string& what) { return "Filesystem error: " + what; }
+
+std::string other_error(const std::string& what) { return "Error: " + what; }
+
+std::string linked_output_folder(const std::string& path)
+{
+    return "Error: " + path + " is a symbolic link; nothing is deleted or generated through it";
+}
+
+std::string replace_question(std::size_t files, const std::string& folder)
+{
+    return files == 1 ? "1 file in " + quoted(folder) + " would be replaced by the generated one. Replace it?"
+                      : count(files, "file", "files") + " in " + quoted(folder) +
+                            " would be replaced by the generated ones. Replace them?";
+}
+
+std::string nothing_written(const std::string& folder)
+{
+    return "Nothing written into " + quoted(folder) + ": the files there stay as they were";
+}
+
+std::string exported(const std::string& path) { return "Exported the diagram to " + file_name_of(path); }
+
+std::string cannot_export(const std::string& path, const std::string& reason)
+{
+    return "Cannot export to " + quoted(path) + ": " + reason;
+}
+
+std::string no_dialog_program() { return "No file dialog program found: install zenity or kdialog"; }
+
+} // namespace wording

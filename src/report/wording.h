@@ -1,0 +1,39 @@
+#pragma once
+// The words of every message the user is shown, in one place: the message
+// line and the console line of a message come from the same function.
+// Paths are UTF-8; `reason` is a short clause such as "No space left on device".
+
+#include <cstddef>
+#include <string>
+
+namespace wording {
+
+std::string saved(const std::string& path);
+std::string cannot_save(const std::string& path, const std::string& reason);
+// A project holding what its file could not hold back.
+std::string cannot_save_project(const std::string& problem);
+
+std::string opened(const std::string& path, std::size_t classes, std::size_t links, std::size_t links_skipped);
+std::string cannot_open(const std::string& path, const std::string& reason);
+std::string link_skipped(const std::string& from, const std::string& to, const std::string& missing);
+
+std::string generated(std::size_t files, const std::string& folder);
+std::string name_cannot_be_file(const std::string& name);
+std::string cannot_write(const std::string& path);
+std::string not_a_folder();
+std::string filesystem_error(const std::string& what);
+std::string other_error(const std::string& what);
+std::string linked_output_folder(const std::string& path);
+// Asked before a save into a chosen folder replaces files that differ.
+std::string replace_question(std::size_t files, const std::string& folder);
+std::string nothing_written(const std::string& folder);
+
+std::string exported(const std::string& path);
+std::string cannot_export(const std::string& path, const std::string& reason);
+
+std::string no_dialog_program();
+
+// The last part of a path, which is what a message names when it tells of success.
+std::string file_name_of(const std::string& path);
+
+} // namespace wording
