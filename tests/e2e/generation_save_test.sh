@@ -35,7 +35,7 @@ answer_question no
 gates_click 476 120 "check _ Range "
 end=$((SECONDS + 20))
 until grep -q -- "--question" "$WORK/dialog-calls"; do [ $SECONDS -ge $end ] && fail "no question asked"; sleep 0.05; done
-sleep 1; settle
+sleep 1; rest
 since "$HOVER_MARK" | grep -qx "Accepte" && fail "a refused save was accepted"
 question=$(grep -- "--question" "$WORK/dialog-calls" || true)
 [ "$(echo "$question" | grep -c .)" = 1 ] || fail "asked $(echo "$question" | grep -c .) questions: $question"
