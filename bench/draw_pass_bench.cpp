@@ -22,9 +22,11 @@ namespace {
 
 // The graphics objects live for the whole program: tearing down the last of
 // them ends the library's shared OpenGL context, which then fails to come back.
-// The 1 x 1 target takes rasterisation out of the way: the same view maps the
-// whole canvas onto one pixel, so what a frame costs is the program's work, the
-// graphics library's and the driver's vertex processing.
+// The 1 x 1 target takes rasterisation out of the way: its view maps the whole
+// canvas onto a viewport the window's size of which only one pixel exists, so
+// the frame is drawn at the window's scale (and level of detail) and what it
+// costs is the program's work, the graphics library's and the driver's vertex
+// processing.
 struct Graphics {
     sf::Font title, members;
     sf::RenderTexture window_sized, one_pixel;
@@ -37,7 +39,9 @@ struct Graphics {
         window_sized.create(1200, 820);
         window_sized.setView(whole);
         one_pixel.create(1, 1);
-        one_pixel.setView(whole);
+        sf::View beyond = whole;
+        beyond.setViewport(sf::FloatRect(0, 0, 1200, 820));
+        one_pixel.setView(beyond);
     }
 };
 

@@ -1,6 +1,6 @@
 // Writes the 1,000-class project of the benchmarks to the path given, through
 // the program's own packing and saving, so that the file is one the program made.
-// Usage: make_big_project OUTPUT.qhv
+// Usage: make_big_project OUTPUT.qhv [CLASSES]   (default 1,000 classes)
 
 #include "big_project.h"
 #include "stdout_to_null.h"
@@ -13,15 +13,17 @@
 
 #include <filesystem>
 #include <iostream>
+#include <cstdlib>
 #include <string>
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: make_big_project OUTPUT.qhv\n";
+    const int classes = argc == 3 ? std::atoi(argv[2]) : big_class_count;
+    if ((argc != 2 && argc != 3) || classes < 1) {
+        std::cerr << "usage: make_big_project OUTPUT.qhv [CLASSES]\n";
         return 2;
     }
-    build_big_project();
+    build_big_project(classes);
     pack_data();
     const std::string problem = unstorable_field(class_list);
     if (!problem.empty()) {
@@ -36,7 +38,7 @@ int main(int argc, char** argv)
     std::error_code ec;
     const auto size = std::filesystem::file_size(argv[1], ec);
     if (ec) return 1; // save_data has said why on standard error
-    std::cout << argv[1] << ": " << big_class_count << " classes, " << big_class_count << " links, " << size
+    std::cout << argv[1] << ": " << classes << " classes, " << classes << " links, " << size
               << " bytes\n";
     return 0;
 }

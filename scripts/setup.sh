@@ -15,6 +15,7 @@ test_packages=(
     xvfb xauth xdotool x11-utils imagemagick time valgrind
     g++-mingw-w64-x86-64-posix wine fonts-wine
     python3 librsvg2-bin
+    dpkg-dev lintian desktop-file-utils libxml2-utils shared-mime-info zip unzip
 )
 fuzz_packages=(
     clang-14 libclang-rt-14-dev

@@ -23,7 +23,7 @@ int run_export_mode(const std::wstring& picture, const std::wstring& project)
         return 1;
     }
     Fonts fonts;
-    load_fonts(fonts, executable_folder());
+    load_fonts(fonts, executable_resource_folder());
     int status = 1;
     {
         NodeView loader;

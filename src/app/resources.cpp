@@ -39,9 +39,21 @@ void load_fonts(Fonts& fonts, const std::string& folder)
     font_title = &fonts.title;
 }
 
-std::string executable_folder()
+std::wstring resource_folder(const std::wstring& exe_folder)
+{
+    const auto has_icon = [](const std::wstring& folder) {
+        std::error_code ec;
+        return std::filesystem::exists(
+            platform::fs_path(platform::from_utf8(resource(platform::to_utf8(folder), "texture/whiteS_L.png"))), ec);
+    };
+    if (has_icon(exe_folder)) return exe_folder;
+    const std::wstring installed = installed_resource_folder(exe_folder, platform::path_separator());
+    return has_icon(installed) ? installed : exe_folder;
+}
+
+std::string executable_resource_folder()
 {
     std::wstring path = platform::executable_path();
     path.resize(folder_cut(path, platform::path_separator()));
-    return platform::to_utf8(path);
+    return platform::to_utf8(resource_folder(path));
 }

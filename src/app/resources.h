@@ -18,6 +18,12 @@ struct Fonts {
 // font_members and font_title; a missing file leaves its font empty.
 void load_fonts(Fonts& fonts, const std::string& folder);
 
-// The executable's folder as UTF-8, with its trailing separator; "" when the
-// system cannot tell (resources are then looked up in the working directory).
-std::string executable_folder();
+// The folder holding font/ and texture/, with its trailing separator: the
+// executable's own folder (the build folder, the Windows folder) when the icon
+// lies there, else share/quillhaven/ beside the executable's folder when it lies
+// there (an installed program), else the executable's folder again.
+std::wstring resource_folder(const std::wstring& exe_folder);
+
+// resource_folder of the running executable, as UTF-8. When the system cannot
+// tell the executable's path, the folders are taken from the working directory.
+std::string executable_resource_folder();

@@ -34,7 +34,7 @@ int run_application(const std::wstring& project)
     if (exe_dir.empty()) console::wide_err(L"Error: Unable to get executable path.\n");
     const std::size_t cut = folder_cut(exe_dir, platform::path_separator());
     std::cout << "index:" << cut << '\n';
-    exe_dir.resize(cut);
+    exe_dir = resource_folder(exe_dir.substr(0, cut));
     const std::string exe_dir_utf8 = platform::to_utf8(exe_dir);
 
     Fonts fonts;

@@ -1,5 +1,7 @@
 #include "connector/connector.h"
 
+#include <algorithm>
+
 namespace {
 
 void fill_strip(sf::VertexArray& strip, const std::array<sf::Vector2f, curve_samples>& points)
@@ -8,12 +10,13 @@ void fill_strip(sf::VertexArray& strip, const std::array<sf::Vector2f, curve_sam
     for (std::size_t i = 0; i < curve_samples; ++i) strip[i] = sf::Vertex(points[i], sf::Color::White);
 }
 
-constexpr std::size_t vertices_per_curve = 4 * (curve_samples - 1) * 2;
+// Four strips of line segments, two vertices each.
+constexpr std::size_t vertices_per_segment = 4 * 2;
 
-// A strip of n points as its n - 1 segments; returns the end of what it wrote.
-sf::Vertex* write_segments(sf::Vertex* out, const std::array<sf::Vector2f, curve_samples>& points)
+// A strip's first n points as its n - 1 segments; returns the end of what it wrote.
+sf::Vertex* write_segments(sf::Vertex* out, const std::array<sf::Vector2f, curve_samples>& points, std::size_t n)
 {
-    for (std::size_t i = 1; i < curve_samples; ++i) {
+    for (std::size_t i = 1; i < n; ++i) {
         *out++ = sf::Vertex(points[i - 1], sf::Color::White);
         *out++ = sf::Vertex(points[i], sf::Color::White);
     }
@@ -30,9 +33,9 @@ Connector::Connector()
 {
 }
 
-void Connector::build(sf::Vector2f from, sf::Vector2f to)
+void Connector::build(sf::Vector2f from, sf::Vector2f to, std::size_t segments)
 {
-    trace_curve(from, to, trace_);
+    trace_curve(from, to, trace_, segments);
     offset_a = trace_.offsets.a;
     offset_b = trace_.offsets.b;
     step = trace_.last_step.step;
@@ -40,12 +43,12 @@ void Connector::build(sf::Vector2f from, sf::Vector2f to)
     half_dx = trace_.controls.half_dx;
     control1 = trace_.controls.control1;
     control2 = trace_.controls.control2;
-    point = trace_.centre[curve_samples - 1];
+    point = trace_.centre[trace_.points - 1];
 }
 
 char Connector::draw_curve(sf::RenderTarget& target, sf::Vector2f from, sf::Vector2f to, bool released)
 {
-    build(from, to);
+    build(from, to, curve_samples - 1);
     fill_strip(*strip_centre, trace_.centre);
     fill_strip(strip_plus1, trace_.plus1);
     fill_strip(strip_plus2, trace_.plus2);
@@ -65,26 +68,33 @@ char Connector::draw_curve(sf::RenderTarget& target, sf::Vector2f from, sf::Vect
     return released ? 'x' : 'a';
 }
 
-void Connector::add_to_batch(sf::Vector2f from, sf::Vector2f to)
+void Connector::add_to_batch(sf::Vector2f from, sf::Vector2f to, std::size_t segments)
 {
+    segments = std::clamp<std::size_t>(segments, 1, curve_samples - 1);
     const std::size_t slot = batched_++;
-    if (slot < batch_ends_.size() && batch_ends_[slot].from == from && batch_ends_[slot].to == to) return;
-    if (slot == batch_ends_.size()) {
-        batch_ends_.push_back({from, to});
-        batch_.resize(batch_.size() + vertices_per_curve);
-    }
-    batch_ends_[slot] = {from, to};
-    build(from, to);
-    sf::Vertex* out = batch_.data() + slot * vertices_per_curve;
-    out = write_segments(out, trace_.minus1);
-    out = write_segments(out, trace_.plus2);
-    out = write_segments(out, trace_.centre);
-    write_segments(out, trace_.plus1);
+    const std::size_t offset = slot == 0 ? 0 : batch_slots_[slot - 1].offset + batch_slots_[slot - 1].size;
+    const Slot wanted{from, to, offset, segments * vertices_per_segment};
+    if (slot < batch_slots_.size() && batch_slots_[slot] == wanted) return;
+    if (slot == batch_slots_.size()) batch_slots_.push_back(wanted);
+    batch_slots_[slot] = wanted;
+    if (batch_.size() < offset + wanted.size) batch_.resize(offset + wanted.size);
+    build(from, to, segments);
+    const std::size_t n = trace_.points;
+    sf::Vertex* out = batch_.data() + offset;
+    out = write_segments(out, trace_.minus1, n);
+    out = write_segments(out, trace_.plus2, n);
+    out = write_segments(out, trace_.centre, n);
+    write_segments(out, trace_.plus1, n);
     ++built_;
 }
 
 void Connector::draw_batch(sf::RenderTarget& target)
 {
-    if (batched_ > 0) target.draw(batch_.data(), batched_ * vertices_per_curve, sf::Lines);
+    if (batched_ > 0) {
+        const Slot& last = batch_slots_[batched_ - 1];
+        target.draw(batch_.data(), last.offset + last.size, sf::Lines);
+    }
+    // Slots past the last one used may lie where this frame's curves were written.
+    batch_slots_.resize(batched_);
     batched_ = 0;
 }

@@ -24,11 +24,13 @@ public:
 
     // Many curves in one draw call: each added curve's four strips become line
     // segments of one shared array, which draw_batch draws and then starts
-    // over. The pixels are those of draw_curve for each curve in turn, since
-    // every vertex is opaque white. A curve added with the same ends as the one
-    // added in its place the frame before keeps its segments: only curves
-    // whose ends moved are built again.
-    void add_to_batch(sf::Vector2f from, sf::Vector2f to);
+    // over. With all segments (curve_samples - 1), the pixels are those of
+    // draw_curve for each curve in turn, since every vertex is opaque white;
+    // fewer segments (see curve_segments) draw a coarser curve. A curve added
+    // with the same ends and segments as the one added in its place the frame
+    // before, at the same place in the array, keeps its segments: only curves
+    // whose ends moved, or that follow one whose size changed, are built again.
+    void add_to_batch(sf::Vector2f from, sf::Vector2f to, std::size_t segments = curve_samples - 1);
     void draw_batch(sf::RenderTarget& target);
     std::size_t batched_curves() const { return batched_; }
     std::size_t curves_built() const { return built_; }  // since construction
@@ -48,15 +50,21 @@ public:
     float heading = 1.f;
 
 private:
-    void build(sf::Vector2f from, sf::Vector2f to);
+    void build(sf::Vector2f from, sf::Vector2f to, std::size_t segments);
 
-    struct Ends {
+    // A curve's place in batch_, and what it was built from.
+    struct Slot {
         sf::Vector2f from, to;
+        std::size_t offset, size;
+        bool operator==(const Slot& o) const
+        {
+            return from == o.from && to == o.to && offset == o.offset && size == o.size;
+        }
     };
 
     CurveTrace trace_{};
-    std::vector<sf::Vertex> batch_;  // curve_segments * 2 vertices per curve
-    std::vector<Ends> batch_ends_;
+    std::vector<sf::Vertex> batch_;  // the curves' segments, one after another
+    std::vector<Slot> batch_slots_;
     std::size_t batched_ = 0;
     std::size_t built_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "connector/curve.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -110,13 +111,34 @@ ShiftedCopies shifted_copies(sf::Vector2f p, float heading, SideOffsets o)
     return c;
 }
 
-void trace_curve(sf::Vector2f from, sf::Vector2f to, CurveTrace& out)
+std::size_t curve_segments(sf::Vector2f from, sf::Vector2f to, float pixels_per_unit)
 {
+    constexpr std::size_t all = curve_samples - 1;
+    if (!(pixels_per_unit < 1.f)) return all;
+    const CurveControls c = curve_controls(from, to);
+    const auto bend = [](sf::Vector2f a, sf::Vector2f b, sf::Vector2f d) {
+        return std::hypot(static_cast<double>(a.x) - 2.0 * b.x + d.x, static_cast<double>(a.y) - 2.0 * b.y + d.y);
+    };
+    const double pixels = std::max(bend(from, c.control1, c.control2), bend(c.control1, c.control2, to)) *
+                          std::max(pixels_per_unit, 0.f);
+    // A cubic Bezier curve and its polyline of n equal steps of t lie at most
+    // 6 / 8 * bend / n^2 apart.
+    const double wanted = std::ceil(std::sqrt(0.75 * pixels / curve_tolerance_pixels));
+    if (!(wanted < static_cast<double>(all))) return all;  // NaN too
+    return std::max(min_curve_segments, static_cast<std::size_t>(wanted));
+}
+
+void trace_curve(sf::Vector2f from, sf::Vector2f to, CurveTrace& out, std::size_t segments)
+{
+    segments = std::max<std::size_t>(segments, 1);
+    const bool all = segments >= curve_samples - 1;
+    out.points = all ? curve_samples : segments + 1;
     out.controls = curve_controls(from, to);
     out.last_step = start_direction(from, to);
     out.offsets = SideOffsets{};
-    for (std::size_t i = 0; i < curve_samples; ++i) {
-        const sf::Vector2f p = bezier_point(from, out.controls, to, sample_ts[i]);
+    for (std::size_t i = 0; i < out.points; ++i) {
+        const float t = all ? sample_ts[i] : static_cast<float>(i) / static_cast<float>(segments);
+        const sf::Vector2f p = bezier_point(from, out.controls, to, t);
         out.centre[i] = p;
         if (i > 0) {
             const sf::Vector2f prev = out.centre[i - 1];

@@ -77,8 +77,20 @@ struct ShiftedCopies {
 
 ShiftedCopies shifted_copies(sf::Vector2f p, float heading, SideOffsets o);
 
+// How many segments each strip of the curve from `from` to `to` is drawn with
+// when a canvas unit covers `pixels_per_unit` pixels. At 1 and above, all of
+// them (curve_samples - 1), as the curve has always been drawn. Below, as few
+// as keep the drawn curve within curve_tolerance_pixels of the true one on the
+// screen, from how far its control points bend away from a straight line there
+// (between min_curve_segments and all of them): zoomed far out a link spans
+// few pixels, and a hundred segments to a strip would only cost time.
+constexpr double curve_tolerance_pixels = 0.25;
+constexpr std::size_t min_curve_segments = 4;
+std::size_t curve_segments(sf::Vector2f from, sf::Vector2f to, float pixels_per_unit);
+
 // One whole curve: the centre strip and its three shifted copies, and the
-// direction and offsets in force after the last sample.
+// direction and offsets in force after the last sample. Only the first
+// `points` entries of each array are in use.
 struct CurveTrace {
     std::array<sf::Vector2f, curve_samples> centre;
     std::array<sf::Vector2f, curve_samples> plus1;
@@ -88,6 +100,10 @@ struct CurveTrace {
     CurveControls controls;
     CurveStep last_step;
     SideOffsets offsets;
+    std::size_t points = 0;
 };
 
-void trace_curve(sf::Vector2f from, sf::Vector2f to, CurveTrace& out);
+// Samples the curve with `segments` steps of t (1 to curve_samples - 1): all of
+// them are the fixed samples above; fewer are t = i / segments, the last at 1.
+void trace_curve(sf::Vector2f from, sf::Vector2f to, CurveTrace& out,
+                 std::size_t segments = curve_samples - 1);

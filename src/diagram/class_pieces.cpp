@@ -13,15 +13,15 @@ bool holds(const char* field, std::size_t capacity, const std::string& s)
 
 } // namespace
 
-bool still_fits(const ClassPieces& p, const ClassRecord& r, bool active, bool small_handles)
+bool still_fits(const ClassPieces& p, const ClassRecord& r, bool active, const Detail& detail)
 {
     return p.record == &r && p.px == r.px && p.py == r.py && p.width == r.width && p.height == r.height &&
-           p.attr_lines == r.attr_lines && p.active == active && p.small_handles == small_handles &&
+           p.attr_lines == r.attr_lines && p.active == active && p.detail == detail &&
            holds(r.UserName, name_capacity - 1, p.name) && holds(r.AD->name, text_capacity, p.attributes) &&
            holds(r.MD->name, text_capacity, p.methods);
 }
 
-void take_record(ClassPieces& p, const ClassRecord& r, bool active, bool small_handles)
+void take_record(ClassPieces& p, const ClassRecord& r, bool active, const Detail& detail)
 {
     p.record = &r;
     p.px = r.px;
@@ -30,7 +30,7 @@ void take_record(ClassPieces& p, const ClassRecord& r, bool active, bool small_h
     p.height = r.height;
     p.attr_lines = r.attr_lines;
     p.active = active;
-    p.small_handles = small_handles;
+    p.detail = detail;
     p.name = name_of(r.UserName);
     p.attributes = text_of(*r.AD);
     p.methods = text_of(*r.MD);

@@ -77,6 +77,15 @@ void DrawBatch::add_text(const TextLayout& text, sf::Vector2f at, sf::Color colo
     for (const sf::Vertex& v : text.quads) vertices_.emplace_back(v.position + at, color, v.texCoords);
 }
 
+void DrawBatch::add_text_bars(const TextLayout& text, sf::Vector2f at, sf::Color color)
+{
+    for (const sf::FloatRect& bar : text.bars) {
+        const sf::Vector2f a(bar.left, bar.top), d(bar.left + bar.width, bar.top + bar.height);
+        const sf::Vector2f b(d.x, a.y), c(a.x, d.y);
+        for (sf::Vector2f p : {a, b, c, c, b, d}) add(p + at, color);
+    }
+}
+
 void DrawBatch::append(const std::vector<sf::Vertex>& vertices)
 {
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());

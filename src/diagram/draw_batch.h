@@ -30,6 +30,8 @@ public:
     // A one-pixel horizontal line, covering the pixels a line primitive covers.
     void add_line(sf::Vector2f from, sf::Vector2f to, sf::Color color);
     void add_text(const TextLayout& text, sf::Vector2f at, sf::Color color);
+    // The text's lines as its bars (two triangles each), for glyphs too small to read.
+    void add_text_bars(const TextLayout& text, sf::Vector2f at, sf::Color color);
 
     // Vertices drawn from elsewhere (pieces kept from an earlier frame), and a
     // copy of what was added since `start`.

@@ -88,12 +88,16 @@ void build_marks(NodeView& view, ClassPieces& p)
 {
     DrawBatch& batch = view.batch;
     const std::size_t start = batch.size();
-    const ShapeMesh& handle = p.small_handles ? view.handle_mesh_small : view.handle_mesh;
+    const ShapeMesh& handle = p.detail.small_handles ? view.handle_mesh_small : view.handle_mesh;
     for (const sf::CircleShape* h : {&view.handle_left, &view.handle_right, &view.handle_bottom})
         batch.add_mesh(handle, h->getPosition(), h->getFillColor(), h->getOutlineColor());
-    batch.add_text(view.name_layout, view.name_text.getPosition(), view.name_text.getFillColor());
-    batch.add_text(view.attr_layout, view.attr_text.getPosition(), view.attr_text.getFillColor());
-    batch.add_text(view.method_layout, view.method_text.getPosition(), view.method_text.getFillColor());
+    const auto text = [&](const TextLayout& layout, const sf::Text& t, bool bars) {
+        if (bars) batch.add_text_bars(layout, t.getPosition(), t.getFillColor());
+        else batch.add_text(layout, t.getPosition(), t.getFillColor());
+    };
+    text(view.name_layout, view.name_text, p.detail.name_bars);
+    text(view.attr_layout, view.attr_text, p.detail.text_bars);
+    text(view.method_layout, view.method_text, p.detail.text_bars);
     batch.copy_since(start, p.marks);
 }
 
@@ -121,10 +125,10 @@ void draw_class_under_links(NodeView& view, sf::RenderTarget& target, ClassRecor
     turn.pieces = &p;
     turn.edited = edited(view, r);
     const bool active = view.active && same_key(view.active_key, r.PrimaryKey);
-    // Once a handle is a few pixels wide, fewer points draw the same circle.
-    const bool small_handles = view.batch.pixels_per_unit() < 0.5f;
-    if (turn.edited || !still_fits(p, r, active, small_handles)) {
-        take_record(p, r, active, small_handles);
+    const Detail detail = detail_at(view.batch.pixels_per_unit(), view.name_text.getCharacterSize(),
+                                    view.attr_text.getCharacterSize());
+    if (turn.edited || !still_fits(p, r, active, detail)) {
+        take_record(p, r, active, detail);
         p.extent = extent_of(view, r, p);
     }
     // A class out of sight costs nothing but this test, unless it is being
@@ -152,8 +156,11 @@ void draw_class_under_links(NodeView& view, sf::RenderTarget& target, ClassRecor
 void draw_all_links(NodeView& view, sf::RenderTarget& target)
 {
     view.batch.flush(target);  // the links lie over every box
-    for (const LinkRecord* l = link_list; l; l = l->next)
-        view.connector.add_to_batch(anchor(*l->from, l->from_side), anchor(*l->to, l->to_side));
+    const float scale = view.batch.pixels_per_unit();
+    for (const LinkRecord* l = link_list; l; l = l->next) {
+        const sf::Vector2f from = anchor(*l->from, l->from_side), to = anchor(*l->to, l->to_side);
+        view.connector.add_to_batch(from, to, curve_segments(from, to, scale));
+    }
     view.connector.draw_batch(target);
 }
 

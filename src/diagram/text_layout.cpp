@@ -23,8 +23,31 @@ void add_quad(std::vector<sf::Vertex>& out, sf::Vector2f pen, const AtlasGlyph& 
     out.insert(out.end(), {a, b, c, c, b, d});
 }
 
+// Where a line's bar lies about its baseline, in character sizes.
+constexpr float bar_top = -0.5f;
+constexpr float bar_height = 0.4f;
+
+// The bar of the line being laid out.
+struct LineBar {
+    float left = 0.f, right = 0.f;
+    bool any = false;
+    void add(float l, float r)
+    {
+        left = any ? std::min(left, l) : l;
+        right = any ? std::max(right, r) : r;
+        any = true;
+    }
+    void close(float baseline, unsigned size, std::vector<sf::FloatRect>* bars)
+    {
+        if (bars && any)
+            bars->emplace_back(left, baseline + bar_top * static_cast<float>(size), right - left,
+                               bar_height * static_cast<float>(size));
+        any = false;
+    }
+};
+
 sf::FloatRect lay_out(GlyphAtlas& atlas, const sf::Font* font, unsigned size, const std::string& utf8,
-                      std::vector<sf::Vertex>* quads)
+                      std::vector<sf::Vertex>* quads, std::vector<sf::FloatRect>* bars)
 {
     if (!font || utf8.empty()) return {};
 
@@ -34,6 +57,7 @@ sf::FloatRect lay_out(GlyphAtlas& atlas, const sf::Font* font, unsigned size, co
     float y = static_cast<float>(size);
     float min_x = y, min_y = y, max_x = 0.f, max_y = 0.f;
     std::uint32_t prev = 0;
+    LineBar line;
     const auto each = [&](std::uint32_t c) {
         if (c == U'\r') return;
         x += atlas.kerning(*font, size, prev, c);
@@ -44,6 +68,7 @@ sf::FloatRect lay_out(GlyphAtlas& atlas, const sf::Font* font, unsigned size, co
             if (c == U' ') x += whitespace;
             else if (c == U'\t') x += whitespace * 4;
             else {
+                line.close(y, size, bars);
                 y += line_spacing;
                 x = 0;
             }
@@ -54,6 +79,7 @@ sf::FloatRect lay_out(GlyphAtlas& atlas, const sf::Font* font, unsigned size, co
         const AtlasGlyph& g = atlas.glyph(*font, size, c);
         if (quads) add_quad(*quads, {x, y}, g);
         const float right = g.bounds.left + g.bounds.width, bottom = g.bounds.top + g.bounds.height;
+        if (g.bounds.width > 0.f) line.add(x + g.bounds.left, x + right);
         min_x = std::min(min_x, x + g.bounds.left);
         max_x = std::max(max_x, x + right);
         min_y = std::min(min_y, y + g.bounds.top);
@@ -79,6 +105,7 @@ sf::FloatRect lay_out(GlyphAtlas& atlas, const sf::Font* font, unsigned size, co
             each(c);
         }
     }
+    line.close(y, size, bars);
     return sf::FloatRect(min_x, min_y, max_x - min_x, max_y - min_y);
 }
 
@@ -88,10 +115,11 @@ void layout_text(GlyphAtlas& atlas, const sf::Font* font, unsigned size, const s
                  TextLayout& out)
 {
     out.quads.clear();
-    out.bounds = lay_out(atlas, font, size, utf8, &out.quads);
+    out.bars.clear();
+    out.bounds = lay_out(atlas, font, size, utf8, &out.quads, &out.bars);
 }
 
 sf::FloatRect text_bounds(GlyphAtlas& atlas, const sf::Font* font, unsigned size, const std::string& utf8)
 {
-    return lay_out(atlas, font, size, utf8, nullptr);
+    return lay_out(atlas, font, size, utf8, nullptr, nullptr);
 }

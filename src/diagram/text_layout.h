@@ -14,6 +14,9 @@
 struct TextLayout {
     std::vector<sf::Vertex> quads;  // two triangles per glyph
     sf::FloatRect bounds;
+    // One bar a line that has glyphs: from its first glyph's left edge to its
+    // last one's right edge, as high as the middle of a lower-case letter.
+    std::vector<sf::FloatRect> bars;
 };
 
 // Lays out UTF-8 text; with no font the layout is empty.

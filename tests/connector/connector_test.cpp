@@ -130,3 +130,37 @@ TEST(Connector, ABatchBuildsAgainOnlyTheCurvesWhoseEndsMoved)
     Connector fresh_again;
     EXPECT_TRUE(same_pixels(image, frame(fresh_again, now)));
 }
+
+TEST(Connector, ABatchOfCoarserCurvesDrawsWhatAFreshOneDraws)
+{
+    keep_display_open();
+    sf::RenderTexture rt;
+    ASSERT_TRUE(rt.create(200, 200));
+    const auto frame = [&rt](Connector& c, const std::vector<std::size_t>& segments) {
+        rt.clear(sf::Color(63, 63, 63));
+        for (std::size_t i = 0; i < std::size(curves); ++i) c.add_to_batch(curves[i].from, curves[i].to, segments[i]);
+        c.draw_batch(rt);
+        rt.display();
+        return rt.getTexture().copyToImage();
+    };
+    // As zooming changes the segments of some curves, the ones after them move
+    // in the shared array: every frame must still be the one drawn afresh.
+    const std::vector<std::size_t> frames[] = {
+        {100, 100, 100, 100, 100, 100}, {40, 100, 8, 100, 100, 12}, {40, 100, 8, 100, 100, 12},
+        {40, 60, 8, 100, 9, 12},        {8, 8, 8, 8, 8, 8},         {100, 100, 100, 100, 100, 100},
+    };
+    Connector kept;
+    std::size_t built = 0;
+    for (std::size_t f = 0; f < std::size(frames); ++f) {
+        const sf::Image image = frame(kept, frames[f]);
+        Connector fresh;
+        EXPECT_TRUE(same_pixels(image, frame(fresh, frames[f]))) << "frame " << f;
+        if (f == 2) {
+            EXPECT_EQ(kept.curves_built(), built);  // nothing changed
+        }
+        built = kept.curves_built();
+    }
+    // Fewer segments draw other pixels than all of them.
+    Connector full, coarse;
+    EXPECT_FALSE(same_pixels(frame(full, frames[0]), frame(coarse, frames[4])));
+}

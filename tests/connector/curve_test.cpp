@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -176,4 +179,97 @@ TEST(CurveTrace, CoincidentEndsLoopAboutTwoUnitsToTheLeft)
     EXPECT_NEAR(leftmost, 40.f - 20.f / 9.f, 1e-3);  // at t = 1/3: 3 (2/3)^2 (1/3) 5
     EXPECT_EQ(at, 33u);
     EXPECT_NEAR(t->centre.back().x, 40.f, 1e-3);
+}
+
+TEST(CurveDetail, SegmentsFollowHowFarTheCurveBendsOnTheScreen)
+{
+    // The straight curve from (0, 0) to (290, 0) has its control points at
+    // (140, 0) and (145, 0): they bend 135 and 140 units away from straight
+    // (from - 2 control1 + control2, control1 - 2 control2 + to). At 0.5 that is
+    // 70 pixels, and sqrt(0.75 * 70 / 0.25) = 14.5 gives 15 segments.
+    struct Case {
+        sf::Vector2f from, to;
+        float scale;
+        std::size_t segments;
+    } const cases[] = {
+        {{0, 0}, {290, 0}, 1.f, 100},     {{0, 0}, {290, 0}, 3.5f, 100},  {{0, 0}, {3, 0}, 1.f, 100},
+        {{0, 0}, {290, 0}, 0.99f, 21},    {{0, 0}, {290, 0}, 0.5f, 15},   {{0, 0}, {290, 0}, 0.1f, 7},
+        {{0, 0}, {290, 0}, 0.05f, 5},     {{0, 0}, {290, 0}, 0.f, 4},     {{50, 50}, {50, 50}, 0.5f, 4},
+        {{0, 0}, {2000, 900}, 0.9f, 61},  {{0, 0}, {0, 300}, 0.5f, 22},
+        {{0, 0}, {20000, 9000}, 0.9f, 100},  // would want more than all
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(curve_segments(c.from, c.to, c.scale), c.segments)
+            << c.to.x << "," << c.to.y << " at " << c.scale;
+}
+
+TEST(CurveDetail, AllSegmentsAreTheFullTraceAndFewerEndAtTheEnd)
+{
+    const auto full = trace({10, 20}, {250, 140});
+    CurveTrace same{}, coarse{};
+    trace_curve({10, 20}, {250, 140}, same, curve_samples - 1);
+    EXPECT_EQ(same.points, curve_samples);
+    for (std::size_t i = 0; i < curve_samples; ++i) {
+        EXPECT_EQ(same.centre[i], full->centre[i]);
+        EXPECT_EQ(same.plus2[i], full->plus2[i]);
+    }
+    trace_curve({10, 20}, {250, 140}, coarse, 12);
+    EXPECT_EQ(coarse.points, 13u);
+    EXPECT_EQ(coarse.centre[0], full->centre[0]);
+    EXPECT_NEAR(coarse.centre[12].x, 250.f, 1e-3);
+    EXPECT_NEAR(coarse.centre[12].y, 140.f, 1e-3);
+}
+
+namespace {
+
+double distance_to_segment(sf::Vector2f p, sf::Vector2f a, sf::Vector2f b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// The farthest any point of one strip lies from the line segments of the other.
+double farthest(const std::array<sf::Vector2f, curve_samples>& points, std::size_t n,
+                const std::array<sf::Vector2f, curve_samples>& strip, std::size_t m)
+{
+    double worst = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        double nearest = std::numeric_limits<double>::max();
+        for (std::size_t k = 1; k < m; ++k)
+            nearest = std::min(nearest, distance_to_segment(points[i], strip[k - 1], strip[k]));
+        worst = std::max(worst, nearest);
+    }
+    return worst;
+}
+
+} // namespace
+
+TEST(CurveDetail, ACoarserCurveStaysWithinAPixelOfTheFullOne)
+{
+    // Long and short, flat and steep, forwards and doubling back, and ends that meet.
+    const std::pair<sf::Vector2f, sf::Vector2f> curves[] = {
+        {{0, 0}, {400, 0}},     {{0, 0}, {400, 300}},  {{0, 0}, {60, -500}}, {{300, 0}, {0, 200}},
+        {{0, 0}, {-40, 30}},    {{0, 0}, {5, 900}},    {{20, 20}, {20, 20}}, {{0, 0}, {-1500, -700}},
+    };
+    double worst = 0.0;
+    for (const auto& [from, to] : curves) {
+        const auto full = trace(from, to);
+        for (float scale : {0.99f, 0.7f, 0.5f, 0.3f, 0.1f, 0.03f}) {
+            const std::size_t segments = curve_segments(from, to, scale);
+            CurveTrace coarse{};
+            trace_curve(from, to, coarse, segments);
+            using Strip = std::array<sf::Vector2f, curve_samples> CurveTrace::*;
+            for (Strip strip : {&CurveTrace::centre, &CurveTrace::plus1, &CurveTrace::plus2, &CurveTrace::minus1}) {
+                // Both ways: no part of either curve strays from the other.
+                const double apart = std::max(farthest((*full).*strip, curve_samples, coarse.*strip, coarse.points),
+                                              farthest(coarse.*strip, coarse.points, (*full).*strip, curve_samples));
+                worst = std::max(worst, apart * scale);
+                EXPECT_LE(apart * scale, 1.0) << to.x << "," << to.y << " at " << scale << ", " << segments
+                                              << " segments";
+            }
+        }
+    }
+    EXPECT_GT(worst, 0.0);  // the curves do differ
 }

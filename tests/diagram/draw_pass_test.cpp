@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <utility>
 
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
@@ -42,6 +43,43 @@ int largest_difference(const sf::Image& a, const sf::Image& b)
     const std::size_t n = a.getSize().x * a.getSize().y * 4;
     for (std::size_t i = 0; i < n; ++i) largest = std::max(largest, std::abs(a.getPixelsPtr()[i] - b.getPixelsPtr()[i]));
     return largest;
+}
+
+unsigned changed_pixels(const sf::Image& a, const sf::Image& b)
+{
+    unsigned n = 0;
+    for (unsigned y = 0; y < a.getSize().y; ++y)
+        for (unsigned x = 0; x < a.getSize().x; ++x) n += a.getPixel(x, y) != b.getPixel(x, y);
+    return n;
+}
+
+// Pixels where two drawings of the same links differ further than links drawn
+// a little apart can: a link's pixel with none of the other drawing's within
+// two pixels, or a change with no link pixel next to it in either drawing.
+unsigned strays(const sf::Image& a, const sf::Image& b)
+{
+    const auto link_near = [](const sf::Image& img, int x, int y, int reach) {
+        const int w = static_cast<int>(img.getSize().x), h = static_cast<int>(img.getSize().y);
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx >= 0 && ny >= 0 && nx < w && ny < h &&
+                    img.getPixel(static_cast<unsigned>(nx), static_cast<unsigned>(ny)) == sf::Color::White)
+                    return true;
+            }
+        return false;
+    };
+    unsigned n = 0;
+    for (unsigned y = 0; y < a.getSize().y; ++y)
+        for (unsigned x = 0; x < a.getSize().x; ++x) {
+            const sf::Color ca = a.getPixel(x, y), cb = b.getPixel(x, y);
+            if (std::abs(ca.r - cb.r) <= 1 && std::abs(ca.g - cb.g) <= 1 && std::abs(ca.b - cb.b) <= 1) continue;
+            const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+            const bool moved = (ca == sf::Color::White && !link_near(b, ix, iy, 2)) ||
+                               (cb == sf::Color::White && !link_near(a, ix, iy, 2));
+            n += moved || !(link_near(a, ix, iy, 1) || link_near(b, ix, iy, 1));
+        }
+    return n;
 }
 
 unsigned count(const sf::Image& img, sf::Color c)
@@ -253,7 +291,9 @@ TEST_F(DiagramTest, BatchedPassGivesThePixelsOfThePassDrawnPieceByPiece)
         // At the window's own scale, zoomed in, and zoomed out, panned by fractions.
         const sf::View zoomed_in(sf::FloatRect(37.3f, 21.9f, 600 / 1.7f, 400 / 1.7f));
         const sf::View zoomed_out(sf::FloatRect(-101.6f, -58.2f, 600 / 0.6f, 400 / 0.6f));
-        for (const sf::View* v : {static_cast<const sf::View*>(nullptr), &zoomed_in, &zoomed_out}) {
+        // Zoomed out until a handle is a few pixels wide.
+        const sf::View far(sf::FloatRect(-400.f, -300.f, 600 / 0.4f, 400 / 0.4f));
+        for (const sf::View* v : {static_cast<const sf::View*>(nullptr), &zoomed_in}) {
             const sf::Image literal = render(*view, draw_classes_pass_per_record, v);
             const sf::Image once = render(*view, draw_classes_pass, v);
             // Scaled glyphs are sampled between texels, from an atlas of another
@@ -262,15 +302,24 @@ TEST_F(DiagramTest, BatchedPassGivesThePixelsOfThePassDrawnPieceByPiece)
                 << s.classes << " classes, view " << (v ? v->getSize().x : 600);
             EXPECT_GT(count(once, sf::Color::White), 10000u);
         }
-        // Zoomed out until a handle is a few pixels wide, handles take fewer
-        // points: a pixel or two along their rims may change.
-        const sf::View far(sf::FloatRect(-400.f, -300.f, 600 / 0.4f, 400 / 0.4f));
-        const sf::Image literal = render(*view, draw_classes_pass_per_record, &far);
-        const sf::Image once = render(*view, draw_classes_pass, &far);
-        unsigned changed = 0;
-        for (unsigned y = 0; y < 400; ++y)
-            for (unsigned x = 0; x < 600; ++x) changed += literal.getPixel(x, y) != once.getPixel(x, y);
-        EXPECT_LE(changed, 2u * 3u * static_cast<unsigned>(s.classes));  // two pixels a handle
+        // Zoomed out, links are drawn with fewer segments: the boxes, texts and
+        // handles alone are compared as above, and then with the links, which
+        // may lie a pixel or two away from where the full curves lie.
+        LinkRecord* const links = link_list;
+        link_list = nullptr;
+        const sf::Image boxes = render(*view, draw_classes_pass, &zoomed_out);
+        EXPECT_LE(largest_difference(render(*view, draw_classes_pass_per_record, &zoomed_out), boxes), 1);
+        // Handles take fewer points: a pixel or two along their rims may change.
+        const sf::Image far_boxes = render(*view, draw_classes_pass, &far);
+        EXPECT_LE(changed_pixels(render(*view, draw_classes_pass_per_record, &far), far_boxes),
+                  2u * 3u * static_cast<unsigned>(s.classes));  // two pixels a handle
+        link_list = links;
+        for (const auto& [v, without_links] : {std::pair(&zoomed_out, &boxes), std::pair(&far, &far_boxes)}) {
+            const sf::Image literal = render(*view, draw_classes_pass_per_record, v);
+            const sf::Image once = render(*view, draw_classes_pass, v);
+            EXPECT_EQ(strays(literal, once), 0u) << s.classes << " classes, view " << v->getSize().x;
+            EXPECT_GT(changed_pixels(*without_links, once), 100u);  // the links do show
+        }
         EXPECT_EQ(view->linking, s.drag);
     }
 }
@@ -310,4 +359,46 @@ TEST_F(DiagramTest, PiecesKeptFromEarlierFramesFollowEveryChange)
     const sf::View far(sf::FloatRect(-300.f, -200.f, 600 / 0.4f, 400 / 0.4f));
     EXPECT_TRUE(same_as_fresh(&far));
     EXPECT_TRUE(same_as_fresh(nullptr));
+}
+
+TEST_F(DiagramTest, TextBarsSpanEachLineOfGlyphs)
+{
+    TextLayout t;
+    layout_text(view->batch.atlas, view->attr_text.getFont(), 14, "x:int\n\r\n\r  y:float", t);
+    ASSERT_EQ(t.bars.size(), 2u);  // the empty line has none
+    ASSERT_EQ(t.quads.size(), (5u + 7u) * 6u);
+    // Each glyph's quad reaches a pixel past it on either side.
+    const auto left = [&](std::size_t glyph) { return t.quads[glyph * 6].position.x + 1; };
+    const auto right = [&](std::size_t glyph) { return t.quads[glyph * 6 + 5].position.x - 1; };
+    EXPECT_FLOAT_EQ(t.bars[0].left, left(0));
+    EXPECT_FLOAT_EQ(t.bars[0].left + t.bars[0].width, right(4));
+    EXPECT_FLOAT_EQ(t.bars[1].left, left(5));  // after the two spaces
+    EXPECT_FLOAT_EQ(t.bars[1].left + t.bars[1].width, right(11));
+    // Over the middle of the lower-case letters of each line, two spacings apart.
+    const float spacing = view->batch.atlas.line_spacing(*view->attr_text.getFont(), 14);
+    EXPECT_FLOAT_EQ(t.bars[0].top, 14 - 7.f);
+    EXPECT_FLOAT_EQ(t.bars[0].height, 14 * 0.4f);
+    EXPECT_FLOAT_EQ(t.bars[1].top, 14 + 2 * spacing - 7.f);
+}
+
+TEST_F(DiagramTest, FarOutTextsAreDrawnAsBarsOfTheirColour)
+{
+    add_class("Class", 100, 50, "x:int\n\ry:float", "area():float");
+    const float scale = 0.3f;
+    const sf::View far(sf::FloatRect(0.f, 0.f, 600 / scale, 400 / scale));
+    const auto ink_in_bar = [&](const sf::Image& img, const TextLayout& layout, const sf::Text& text,
+                                std::size_t line) {
+        const sf::FloatRect bar = layout.bars.at(line);
+        const sf::Vector2f at = text.getPosition();
+        const unsigned y = static_cast<unsigned>((at.y + bar.top + bar.height / 2) * scale);
+        unsigned n = 0;
+        for (float x = bar.left + 4; x < bar.left + bar.width - 4; x += 4)
+            n += img.getPixel(static_cast<unsigned>((at.x + x) * scale), y) == sf::Color(60, 60, 60);
+        return n;
+    };
+    const sf::Image bars = render(*view, draw_classes_pass, &far);
+    ASSERT_EQ(view->attr_layout.bars.size(), 2u);
+    for (std::size_t line : {0u, 1u}) EXPECT_GE(ink_in_bar(bars, view->attr_layout, view->attr_text, line), 5u);
+    EXPECT_GE(ink_in_bar(bars, view->method_layout, view->method_text, 0), 5u);
+    EXPECT_GE(ink_in_bar(bars, view->name_layout, view->name_text, 0), 3u);
 }
