@@ -1,5 +1,8 @@
 #include "codegen/generate.h"
 
+#include "codegen/file_name.h"
+#include "codegen/replaced_files.h"
+
 #include "codegen_fixture.h"
 #include "report/message_line.h"
 
@@ -122,6 +125,7 @@ TEST_F(Generate, UnsafeNamesWriteNothingAndGenerationGoesOn)
     const std::vector<ClassSource> classes = {
         {"../Escape", "x:int", ""}, {"..", "", ""}, {".", "", ""}, {"", "", ""},
         {"sub/Inner", "", ""},      {"sub\\Inner", "", ""},        {"Fine", "", ""},
+        {"Point:2", "", ""},        {"CON", "", ""},               {"lpt1.h", "", ""},
     };
     generate(classes);
 
@@ -139,8 +143,24 @@ TEST_F(Generate, UnsafeNamesWriteNothingAndGenerationGoesOn)
         EXPECT_EQ(line.rfind("Error: ", 0), 0u) << line;
         ++errors;
     }
-    EXPECT_EQ(errors, 6);
+    EXPECT_EQ(errors, 9);
     EXPECT_NE(err.find("\"../Escape\""), std::string::npos) << err;
+}
+
+// Names Windows cannot store are refused everywhere, so that one project
+// generates the same files on every platform.
+TEST(UsableFileName, RefusesStreamsAndDevicesInAnyCaseWithAnyExtension)
+{
+    for (const char* name : {"a:b", "Shape:", ":", "CON", "con", "Prn", "aux", "NUL", "COM1", "com9", "LPT1",
+                             "lPt9", "CON.h", "nul.tar.gz", "AUX .x", "COM5 ", "LPT3."}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(usable_file_name(name));
+    }
+    for (const char* name : {"CONSOLE", "Connection", "NULL", "AUXILIARY", "COM", "COM0", "COM10", "LPT",
+                             "LPT0", "LPT12", "xCON", "MyCON.h", "Shape", "Form.h", "_AUX", "NUL_"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(usable_file_name(name));
+    }
 }
 
 TEST_F(Generate, AFileThatCannotBeWrittenIsReported)
@@ -190,4 +210,70 @@ TEST_F(Generate, ANameThatIsNotAnIdentifierIsWarnedAboutAndStillWritten)
         EXPECT_TRUE(fs::exists(target / (std::string(name) + ".cpp"))) << name;
     }
     EXPECT_EQ(file("Class(1).h").substr(0, 24), "#ifndef CLASS_281_29_H\r\n");
+}
+
+TEST_F(Generate, ACheckSeesEveryFileBeforeAnyIsWrittenAndMayRefuseThem)
+{
+    std::vector<GeneratedFile> seen;
+    bool written = true;
+    {
+        CapturedStreams streams;
+        written = generate_files({{"A", "x:int", ""}, {"con", "", ""}, {"B", "", "f()"}}, L"out/",
+                                 [&](const std::vector<GeneratedFile>& files) {
+                                     seen = files;
+                                     return false;
+                                 });
+    }
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(fs::is_empty(target));
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].path, L"out/A.h");
+    EXPECT_EQ(seen[1].path, L"out/A.cpp");
+    EXPECT_EQ(seen[2].path, L"out/B.h");
+    EXPECT_EQ(seen[3].path, L"out/B.cpp");
+
+    CapturedStreams streams;
+    EXPECT_TRUE(generate_files({{"A", "x:int", ""}, {"con", "", ""}, {"B", "", "f()"}}, L"out/",
+                               [](const std::vector<GeneratedFile>&) { return true; }));
+    for (const GeneratedFile& f : seen) EXPECT_EQ(read_bytes(scratch.path() / fs::path(f.path)), f.bytes);
+}
+
+// Only a regular file there already with other bytes is the user's work that
+// writing would replace.
+TEST_F(Generate, ReplacedFilesAreTheExistingOnesWithOtherBytes)
+{
+    write_bytes(target / "Same.h", "class Same");
+    write_bytes(target / "Other.cpp", "mine");
+    write_bytes(target / "Longer.h", "class Same and more");
+    write_bytes(target / "Shorter.h", "class");
+    write_bytes(target / "Twice.h", "last");
+    fs::create_directory(target / "Folder.h");
+    write_bytes(scratch.path() / "elsewhere.cpp", "mine too");
+    fs::create_symlink(scratch.path() / "elsewhere.cpp", target / "Linked.cpp");
+    const auto file = [](const char* name, const char* bytes) {
+        return GeneratedFile{L"out/" + fs::path(name).wstring(), bytes};
+    };
+
+    const struct {
+        const char* what;
+        std::vector<GeneratedFile> files;
+        std::size_t replaced;
+    } cases[] = {
+        {"nothing there", {file("New.h", "x"), file("New.cpp", "y")}, 0},
+        {"identical", {file("Same.h", "class Same")}, 0},
+        {"other bytes", {file("Other.cpp", "generated")}, 1},
+        {"same start, longer or shorter", {file("Longer.h", "class Same"), file("Shorter.h", "class Same")}, 2},
+        {"a folder in the way is not replaced", {file("Folder.h", "x")}, 0},
+        {"a link to a file with other bytes", {file("Linked.cpp", "generated")}, 1},
+        {"written twice, the last bytes count", {file("Twice.h", "first"), file("Twice.h", "last")}, 0},
+        {"written twice, differing last", {file("Twice.h", "last"), file("Twice.h", "other")}, 1},
+        {"all together",
+         {file("New.h", "x"), file("Same.h", "class Same"), file("Other.cpp", "generated"),
+          file("Linked.cpp", "generated")},
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(count_replaced_files(c.files), c.replaced);
+    }
 }
