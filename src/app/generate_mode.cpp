@@ -1,5 +1,7 @@
 #include "app/generate_mode.h"
 
+#include "report/wording.h"
+
 #include "codegen/class_name.h"
 #include "codegen/file_name.h"
 #include "codegen/generate.h"
@@ -135,7 +137,8 @@ int run_generate_mode(const std::vector<std::string>& args)
     // every file is written, as the generation window does.
     bool replace = true;
     if (options.folder.empty()) {
-        clean_data(folder);
+        // A linked DataCa is refused by clean_data (its line is already out).
+        if (!clean_data(folder)) return exit_failed;
     } else {
         folder = platform::from_utf8(options.folder);
         if (folder.back() != L'/' && folder.back() != platform::path_separator()) folder += platform::path_separator();
@@ -153,7 +156,7 @@ int run_generate_mode(const std::vector<std::string>& args)
     for (const ClassSource& cls : classes) {
         const std::wstring wide_name = platform::from_utf8(cls.name);
         if (!usable_file_name(cls.name)) {
-            std::cerr << "Error: the class name \"" << cls.name << "\" cannot be a file name; no files written for it\n";
+            std::cerr << wording::name_cannot_be_file(cls.name) << '\n';
             all_written = false;
             continue;
         }
