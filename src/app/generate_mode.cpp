@@ -1,7 +1,5 @@
 #include "app/generate_mode.h"
 
-#include "report/wording.h"
-
 #include "codegen/class_name.h"
 #include "codegen/file_name.h"
 #include "codegen/generate.h"
@@ -10,6 +8,7 @@
 #include "platform/platform.h"
 #include "project/parse.h"
 #include "project/project_format.h"
+#include "report/wording.h"
 
 #include <filesystem>
 #include <fstream>
