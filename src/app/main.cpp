@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/export_mode.h"
+#include "app/generate_mode.h"
 #include "app/startup.h"
 #include "platform/platform.h"
 
@@ -21,8 +22,7 @@ int main(int argc, char** argv)
     case CommandMode::export_picture:
         return run_export_mode(command.picture, command.project);
     case CommandMode::generate:
-        std::cerr << "quillhaven: --generate is not part of this build\n";
-        return usage_error_status;
+        return run_generate_mode(command.generate_args);
     case CommandMode::run:
         break;
     }

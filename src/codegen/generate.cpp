@@ -1,5 +1,6 @@
 #include "codegen/generate.h"
 
+#include "codegen/class_name.h"
 #include "codegen/file_name.h"
 #include "codegen/skeleton.h"
 #include "platform/console.h"
@@ -14,12 +15,12 @@
 namespace {
 
 // Binary mode: the CR LF line breaks are already in the bytes.
-bool write_file(const std::wstring& path, const std::string& bytes)
+bool write_file(const GeneratedFile& file)
 {
-    std::ofstream out(platform::fs_path(path), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream out(platform::fs_path(file.path), std::ios::binary | std::ios::trunc);
+    out.write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
     out.close();
-    if (!out) report_problem(wording::cannot_write(platform::to_utf8(path)));
+    if (!out) report_problem(wording::cannot_write(platform::to_utf8(file.path)));
     return static_cast<bool>(out);
 }
 
@@ -31,12 +32,12 @@ const std::wstring& data_folder()
     return folder;
 }
 
-std::size_t generate_files(const std::vector<ClassSource>& classes, std::wstring folder)
+std::size_t generate_files(const std::vector<ClassSource>& classes, std::wstring folder, const WriteCheck& check)
 {
-    std::size_t written = 0;
     std::cout << "clean_data\n";
-    if (folder == data_folder()) clean_data(folder);
+    if (folder == data_folder() && !clean_data(folder)) return 0;
 
+    std::vector<GeneratedFile> files;
     for (const ClassSource& cls : classes) {
         std::cout << "n:" << cls.name << '\n';
         const std::wstring wide_name = platform::from_utf8(cls.name);
@@ -45,9 +46,14 @@ std::size_t generate_files(const std::vector<ClassSource>& classes, std::wstring
             report_problem(wording::name_cannot_be_file(cls.name));
             continue;
         }
-        const Skeleton files = make_skeleton(cls);
-        written += write_file(folder + wide_name + L".h", files.header);
-        written += write_file(folder + wide_name + L".cpp", files.source);
+        const std::string warning = identifier_warning(cls.name);
+        if (!warning.empty()) report_problem(warning);
+        Skeleton skeleton = make_skeleton(cls);
+        files.push_back({folder + wide_name + L".h", std::move(skeleton.header)});
+        files.push_back({folder + wide_name + L".cpp", std::move(skeleton.source)});
     }
+    if (check && !check(files)) return 0;
+    std::size_t written = 0;
+    for (const GeneratedFile& file : files) written += write_file(file);
     return written;
 }

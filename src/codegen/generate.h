@@ -3,19 +3,35 @@
 
 #include "codegen/class_source.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 // The output folder under the working directory, with its trailing separator.
 const std::wstring& data_folder();
 
+// One file generation writes: its full path and its bytes.
+struct GeneratedFile {
+    std::wstring path;
+    std::string bytes;
+};
+
+// Sees every file about to be written, in writing order, before any is
+// written; generation writes them only when it returns true.
+using WriteCheck = std::function<bool(const std::vector<GeneratedFile>&)>;
+
 // Writes name.h and name.cpp for every class into `folder` (ending in its
-// separator). When the folder is data_folder(), it is emptied first. Returns
-// how many files were written; each problem is reported as it happens.
-std::size_t generate_files(const std::vector<ClassSource>& classes, std::wstring folder);
+// separator). When the folder is data_folder(), it is emptied first, and
+// nothing is written when it may not be emptied through a link. Returns how
+// many files were written (none when the folder or `check` refused them);
+// each problem is reported as it happens.
+std::size_t generate_files(const std::vector<ClassSource>& classes, std::wstring folder,
+                           const WriteCheck& check = {});
 
 // One attribute or method line as a C++ declaration.
 std::string make_declaration(std::string line);
 
 // Creates the folder when missing and removes every regular file directly in it.
-void clean_data(std::wstring folder);
+// False, with nothing created or removed, when the folder or one on the way to
+// it is a symbolic link: nothing may then be written there either.
+bool clean_data(std::wstring folder);

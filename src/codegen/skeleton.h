@@ -3,16 +3,17 @@
 
 #include "codegen/class_source.h"
 
+#include <iostream>
 #include <string>
 #include <vector>
 
 struct Skeleton {
-    std::string header;  // ends with "};" and no line break
+    std::string header;  // ends with "#endif" and no line break
     std::string source;  // ends with a line break
 };
 
-// Prints the traces of each line as it goes.
-Skeleton make_skeleton(const ClassSource& cls);
+// Traces each line as it goes.
+Skeleton make_skeleton(const ClassSource& cls, std::ostream& trace = std::cout);
 
 // Each piece runs up to and including an LF; the rest after the last LF is
 // the last piece, even when empty.

@@ -5,6 +5,7 @@
 
 #include "app/shared_state.h"
 #include "codegen/generate.h"
+#include "codegen/replaced_files.h"
 #include "diagram/class_snapshot.h"
 #include "gates/gates_geometry.h"
 #include "platform/console.h"
@@ -23,6 +24,19 @@ sf::Vector2f size_of(const sf::Text& t)
 {
     const sf::FloatRect b = t.getLocalBounds();
     return {b.width, b.height};
+}
+
+// The user's own code may stand in the chosen folder under a generated name:
+// it is replaced only when the user says so.
+bool may_replace(const std::vector<GeneratedFile>& files, const std::wstring& folder)
+{
+    const std::size_t replaced = count_replaced_files(files);
+    if (replaced == 0) return true;
+    const std::string folder_utf8 = platform::to_utf8(folder);
+    if (ask_yes_no(L"Quillhaven Save", platform::from_utf8(wording::replace_question(replaced, folder_utf8))))
+        return true;
+    report_info(wording::nothing_written(folder_utf8));
+    return false;
 }
 
 } // namespace
@@ -82,23 +96,32 @@ void GatesW::drag(sf::Vector2f pointer)
 void GatesW::save_action()
 {
     const platform::NativeWindow handle = native_handle();
+    // Not topmost while the chooser and the question are up, so that they
+    // come above the window.
     platform::set_topmost(handle, false);
     FileDialog dialog;
     const std::wstring chosen = folder_chooser(dialog);
-    platform::set_topmost(handle, true);
     console::wide_out(chosen + L"\n");
     if (is_nothing_chosen(chosen)) {
         std::cout << "empty\n";
     } else {
         const std::wstring target = chosen + platform::path_separator();
+        bool declined = false;
+        const WriteCheck ask = [&](const std::vector<GeneratedFile>& files) {
+            declined = !may_replace(files, chosen);
+            return !declined;
+        };
         const std::uint64_t before = message_serial();
-        const std::size_t files = generate_files(snapshot_classes(), target);
-        report_summary(wording::generated(files, platform::to_utf8(target)), before);
-        std::cout << "Accepte\n";
-        last_path = path_display(target);
-        std::cout << "14 > last_path.length():" << last_path.size() << '\n';
-        path_text.setString(last_path);
+        const std::size_t files = generate_files(snapshot_classes(), target, ask);
+        if (!declined) {
+            report_summary(wording::generated(files, platform::to_utf8(target)), before);
+            std::cout << "Accepte\n";
+            last_path = path_display(target);
+            std::cout << "14 > last_path.length():" << last_path.size() << '\n';
+            path_text.setString(last_path);
+        }
     }
+    platform::set_topmost(handle, true);
     ui_flags.clear(Ui::save_request);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The platform's file choosers. Each blocks the calling thread and returns the
-// chosen path, or the nothing-chosen marker "X$%".
+// The platform's file choosers and its yes-or-no question. Each chooser blocks
+// the calling thread and returns the chosen path, or the nothing-chosen marker
+// "X$%".
 
 #include <string>
 
@@ -20,8 +21,13 @@ std::wstring folder_chooser(FileDialog& dialog);
 // the SVG and PNG filters.
 std::wstring export_chooser(FileDialog& dialog);
 
-// Ends any chooser that is open on another thread, which then returns the
-// marker; used when the program quits while a dialog is still up. From then on
-// every chooser returns the marker at once, so that a thread about to open one
-// cannot keep the program from quitting.
+// Asks a question answered "Yes" or "No" in the platform's own dialog, with
+// "No" as the default, blocking the calling thread. True only for "Yes":
+// closing the dialog, a failure or no dialog program all count as "No".
+bool ask_yes_no(const std::wstring& title, const std::wstring& question);
+
+// Ends any chooser or question that is open on another thread, which then
+// returns the marker or "No"; used when the program quits while a dialog is
+// still up. From then on every dialog returns at once, so that a thread about
+// to open one cannot keep the program from quitting.
 void cancel_open_dialogs();

@@ -1,6 +1,7 @@
-// Linux file choosers: zenity, or kdialog when zenity is missing, run as a child
-// process with an argument vector (no shell ever parses a title or a path). The
-// calling thread blocks until the child ends; its standard output is the path.
+// Linux file choosers and question: zenity, or kdialog when zenity is missing,
+// run as a child process with an argument vector (no shell ever parses a title
+// or a path). The calling thread blocks until the child ends; a chooser's
+// standard output is the path, a question's exit status the answer.
 
 #include "platform/file_dialog.h"
 
@@ -90,7 +91,7 @@ std::set<pid_t> children;
 bool closing = false;
 
 // Runs the program and collects its standard output; true when it exited with 0.
-bool run_chooser(const std::string& program, const std::vector<std::string>& args, std::string& out)
+bool run_dialog(const std::string& program, const std::vector<std::string>& args, std::string& out)
 {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return false;
@@ -140,24 +141,33 @@ bool run_chooser(const std::string& program, const std::vector<std::string>& arg
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The first dialog program on the PATH with its arguments: zenity, or kdialog
+// when zenity is missing; an empty program when there is neither.
+struct DialogProgram {
+    std::string path;
+    std::vector<std::string> args;
+};
+
+DialogProgram find_dialog_program(std::vector<std::string> zenity, std::vector<std::string> kdialog)
+{
+    std::string path = find_on_path("zenity");
+    if (!path.empty()) return {path, std::move(zenity)};
+    path = find_on_path("kdialog");
+    if (!path.empty()) return {path, std::move(kdialog)};
+    report_problem(wording::no_dialog_program());
+    return {};
+}
+
 std::wstring choose(FileDialog& dialog, Chooser kind)
 {
     dialog.result = nothing_chosen;
     std::wstring result = dialog.result;
 
-    std::string program = find_on_path("zenity");
-    std::vector<std::string> args = zenity_arguments(kind);
-    if (program.empty()) {
-        program = find_on_path("kdialog");
-        args = kdialog_arguments(kind);
-    }
-    if (program.empty()) {
-        report_problem(wording::no_dialog_program());
-        return result;
-    }
+    const DialogProgram program = find_dialog_program(zenity_arguments(kind), kdialog_arguments(kind));
+    if (program.path.empty()) return result;
 
     std::string out;
-    if (!run_chooser(program, args, out)) return result;
+    if (!run_dialog(program.path, program.args, out)) return result;
     if (!out.empty() && out.back() == '\n') out.pop_back();
     if (!out.empty()) result = utf8::decode(out);
     return result;
@@ -183,6 +193,20 @@ std::wstring folder_chooser(FileDialog& dialog)
 std::wstring export_chooser(FileDialog& dialog)
 {
     return choose(dialog, Chooser::picture);
+}
+
+// Plain text, not markup, so that a folder name holding '&' or '<' shows as
+// it is.
+bool ask_yes_no(const std::wstring& title, const std::wstring& question)
+{
+    const std::string t = utf8::encode(title);
+    const std::string q = utf8::encode(question);
+    const DialogProgram program =
+        find_dialog_program({"zenity", "--question", "--no-markup", "--default-cancel", "--title=" + t, "--text=" + q},
+                            {"kdialog", "--title", t, "--warningyesno", q});
+    if (program.path.empty()) return false;
+    std::string out;
+    return run_dialog(program.path, program.args, out);
 }
 
 void cancel_open_dialogs()

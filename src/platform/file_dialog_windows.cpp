@@ -1,5 +1,6 @@
 // Windows file choosers: the COM common item dialogs. Each call initialises COM
 // on its own thread, shows one dialog and releases everything before returning.
+// The question is a message box.
 
 #include "platform/file_dialog.h"
 
@@ -11,25 +12,30 @@
 
 namespace {
 
-// The threads showing a chooser now, so that another thread can close their
-// dialogs, and whether the program is quitting (then no new chooser starts).
+// The threads showing a chooser or a question now, so that another thread can
+// close their dialogs, and whether the program is quitting (then no new dialog
+// starts).
 std::mutex dialogs_mutex;
 std::set<DWORD> dialog_threads;
+std::set<DWORD> question_threads;
 bool closing = false;
 
 struct ShowingDialog {
-    ShowingDialog()
+    explicit ShowingDialog(std::set<DWORD>& threads) : threads_(threads)
     {
         std::lock_guard<std::mutex> lock(dialogs_mutex);
-        dialog_threads.insert(GetCurrentThreadId());
+        threads_.insert(GetCurrentThreadId());
     }
     ~ShowingDialog()
     {
         std::lock_guard<std::mutex> lock(dialogs_mutex);
-        dialog_threads.erase(GetCurrentThreadId());
+        threads_.erase(GetCurrentThreadId());
     }
     ShowingDialog(const ShowingDialog&) = delete;
     ShowingDialog& operator=(const ShowingDialog&) = delete;
+
+private:
+    std::set<DWORD>& threads_;
 };
 
 bool is_closing()
@@ -41,6 +47,13 @@ bool is_closing()
 BOOL CALLBACK close_window(HWND window, LPARAM)
 {
     PostMessageW(window, WM_CLOSE, 0, 0);
+    return TRUE;
+}
+
+// A message box with "Yes" and "No" ignores WM_CLOSE; it ends on its button.
+BOOL CALLBACK answer_no(HWND window, LPARAM)
+{
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), 0);
     return TRUE;
 }
 
@@ -59,7 +72,7 @@ std::wstring choose(FileDialog& dialog, REFCLSID dialog_class, DWORD context, RE
         setup(*d);
         HRESULT shown;
         {
-            ShowingDialog showing;
+            ShowingDialog showing(dialog_threads);
             shown = d->Show(nullptr);
         }
         IShellItem* item = nullptr;
@@ -119,9 +132,18 @@ std::wstring export_chooser(FileDialog& dialog)
                                    });
 }
 
+bool ask_yes_no(const std::wstring& title, const std::wstring& question)
+{
+    if (is_closing()) return false;
+    ShowingDialog showing(question_threads);
+    return MessageBoxW(nullptr, question.c_str(), title.c_str(),
+                       MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_SETFOREGROUND) == IDYES;
+}
+
 void cancel_open_dialogs()
 {
     std::lock_guard<std::mutex> lock(dialogs_mutex);
     closing = true;
     for (DWORD thread : dialog_threads) EnumThreadWindows(thread, close_window, 0);
+    for (DWORD thread : question_threads) EnumThreadWindows(thread, answer_no, 0);
 }

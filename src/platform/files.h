@@ -1,6 +1,8 @@
 #pragma once
-// Files at paths the user picked: the path conversion and a replacement that
-// never leaves a half-written file in place of the old one.
+// Files at paths the user picked: a replacement that never leaves a
+// half-written file in place of the old one.
+
+#include "platform/fs_path.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,9 +10,6 @@
 #include <string>
 
 namespace platform {
-
-// The file-system path of a wide path, converted exactly (UTF-8 bytes on Linux).
-std::filesystem::path fs_path(const std::wstring& wide);
 
 // A new content for `target`, written to a temporary file in the same folder and
 // renamed over the target only once it is complete and flushed to disk. Until

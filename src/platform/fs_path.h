@@ -1,18 +1,13 @@
 #pragma once
-// Wide paths become file-system paths through UTF-8, never through the C
-// locale: on Linux the UTF-8 bytes are the file name, on Windows they are
-// decoded back to the UTF-16 name.
-
-#include "platform/platform.h"
+// Wide paths become file-system paths exactly, never through the C locale: on
+// Linux the UTF-8 bytes are the file name, on Windows the wide name is kept as
+// it is. files_linux.cpp and files_windows.cpp each define it.
 
 #include <filesystem>
 #include <string>
 
 namespace platform {
 
-inline std::filesystem::path fs_path(const std::wstring& wide)
-{
-    return std::filesystem::u8path(to_utf8(wide));
-}
+std::filesystem::path fs_path(const std::wstring& wide);
 
 } // namespace platform

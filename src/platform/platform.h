@@ -24,6 +24,8 @@ NativeWindow native(Handle h)
         return static_cast<NativeWindow>(h);
 }
 
+// Hides the console window when no other process shares it: the one the
+// system opened for the program, never the user's own command prompt.
 void hide_console();
 
 // The command-line arguments as wide strings, program name first.

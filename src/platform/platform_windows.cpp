@@ -11,9 +11,14 @@
 
 namespace platform {
 
+// Started from Explorer, the program gets a console of its own, which it
+// hides; started from cmd or PowerShell, it shares the user's console, which
+// must stay.
 void hide_console()
 {
-    if (HWND console = GetConsoleWindow()) ShowWindow(console, SW_HIDE);
+    DWORD users[2];
+    const HWND console = GetConsoleWindow();
+    if (console && GetConsoleProcessList(users, 2) == 1) ShowWindow(console, SW_HIDE);
 }
 
 std::vector<std::wstring> wide_arguments(int, char**)

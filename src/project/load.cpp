@@ -18,10 +18,6 @@
 
 namespace {
 
-// Far beyond any diagram a person draws (a class takes at most about 2 KB), and
-// small enough that reading a wrong file by mistake cannot exhaust memory.
-constexpr std::uint64_t largest_project = 256ull * 1024 * 1024;
-
 void refuse(const std::string& source, const std::string& problem)
 {
     report_problem(wording::cannot_open(source, problem));

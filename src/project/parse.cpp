@@ -57,6 +57,11 @@ bool is_end_marker_start(std::uint8_t b)
     return b == '.' || b == '^' || b == '$';
 }
 
+bool is_side_letter(std::uint8_t b)
+{
+    return b == 'L' || b == 'R' || b == 'D';
+}
+
 // Positions outside the buffer are refused before any byte is looked at.
 bool start_reader(const std::uint8_t* data, std::size_t size, std::int64_t pos, Reader& in)
 {
@@ -117,6 +122,9 @@ std::string take_link(const std::uint8_t* data, std::size_t size, std::int64_t& 
     if (in.left() < 2) return "it is cut before its side letters";
     out.from_side = in.data[in.pos];
     out.to_side = in.data[in.pos + 1];
+    // Drawing places a link's ends by these letters: any other byte has no place.
+    if (!is_side_letter(out.from_side) || !is_side_letter(out.to_side))
+        return "its side letters are not two of L, R and D";
     pos = static_cast<std::int64_t>(in.pos + 2);
     return {};
 }

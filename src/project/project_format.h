@@ -25,6 +25,9 @@ constexpr std::uint8_t class_end_marker[3] = {'.', '^', '$'};
 // At most this many bytes of a key or name are written; a text is written whole.
 constexpr std::size_t stored_name_limit = 32;
 constexpr std::size_t stored_text_limit = 1024;
+// Far beyond any diagram a person draws (a class takes at most about 2 KB), and
+// small enough that reading a wrong file by mistake cannot exhaust memory.
+constexpr std::uint64_t largest_project = 256ull * 1024 * 1024;
 // width, height, px, py, attr_lines, method_lines: four bytes each.
 constexpr std::size_t class_number_bytes = 24;
 

@@ -66,6 +66,23 @@ std::string filesystem_error(const std::string& what) { return "Filesystem error
 
 std::string other_error(const std::string& what) { return "Error: " + what; }
 
+std::string linked_output_folder(const std::string& path)
+{
+    return "Error: " + path + " is a symbolic link; nothing is deleted or generated through it";
+}
+
+std::string replace_question(std::size_t files, const std::string& folder)
+{
+    return files == 1 ? "1 file in " + quoted(folder) + " would be replaced by the generated one. Replace it?"
+                      : count(files, "file", "files") + " in " + quoted(folder) +
+                            " would be replaced by the generated ones. Replace them?";
+}
+
+std::string nothing_written(const std::string& folder)
+{
+    return "Nothing written into " + quoted(folder) + ": the files there stay as they were";
+}
+
 std::string exported(const std::string& path) { return "Exported the diagram to " + file_name_of(path); }
 
 std::string cannot_export(const std::string& path, const std::string& reason)

@@ -23,6 +23,10 @@ std::string cannot_write(const std::string& path);
 std::string not_a_folder();
 std::string filesystem_error(const std::string& what);
 std::string other_error(const std::string& what);
+std::string linked_output_folder(const std::string& path);
+// Asked before a save into a chosen folder replaces files that differ.
+std::string replace_question(std::size_t files, const std::string& folder);
+std::string nothing_written(const std::string& folder);
 
 std::string exported(const std::string& path);
 std::string cannot_export(const std::string& path, const std::string& reason);

@@ -104,7 +104,7 @@ TEST(CleanData, AnUnremovableFileIsReportedAndGenerationGoesOn)
     EXPECT_EQ(err.rfind("Filesystem error: ", 0), 0u) << err;
     EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
     EXPECT_EQ(out.find("Deleted: stuck.txt"), std::string::npos);
-    EXPECT_EQ(read_bytes("DataCa/Shape.h"), "class Shape\r\n{\r\nint x;\r\n\r\n\r\n};");
+    EXPECT_EQ(read_bytes("DataCa/Shape.h"), guarded("SHAPE_H", "class Shape\r\n{\r\nint x;\r\n\r\n\r\n};"));
 }
 
 TEST(CleanData, ARemovedClassLeavesNoFileAtTheNextGeneration)
@@ -118,4 +118,65 @@ TEST(CleanData, ARemovedClassLeavesNoFileAtTheNextGeneration)
     for (const fs::directory_entry& e : fs::directory_iterator("DataCa")) left.push_back(e.path().filename().string());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"Keep.cpp", "Keep.h"}));
+}
+
+namespace {
+
+// Every entry under the working directory, links not followed, with the
+// content of each regular file.
+std::vector<std::string> everything_here()
+{
+    std::vector<std::string> all;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(".")) {
+        std::string line = e.path().generic_string();
+        if (fs::is_regular_file(e.symlink_status())) line += " = " + read_bytes(e.path());
+        all.push_back(line);
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+} // namespace
+
+// A link where the output folder or a folder on the way to it should be: the
+// folder it points to keeps every file, gets none, and one line says why.
+TEST(CleanData, ALinkedFolderOnTheWayIsNeitherCleanedNorWrittenThrough)
+{
+    const struct {
+        const char* what;
+        const char* link;    // the link, relative to the working directory
+        const char* target;  // where it points, relative to the link's folder
+        const wchar_t* folder;
+    } cases[] = {
+        {"DataCa to a folder of sources", "DataCa", "sources", L"DataCa/"},
+        {"DataCa to a folder that is not there", "DataCa", "sources/missing", L"DataCa/"},
+        {"DataCa to the folder above", "repo/DataCa", "..", L"repo/DataCa/"},
+        {"a folder on the way", "deep", "sources", L"deep/DataCa/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir scratch;
+        fs::create_directories("sources/DataCa");
+        fs::create_directories("repo");
+        write_bytes("Shape.h", "mine");
+        write_bytes("sources/Shape.h", "mine too");
+        write_bytes("sources/DataCa/Shape.cpp", "mine as well");
+        fs::create_directory_symlink(c.target, c.link);
+        const std::vector<std::string> before = everything_here();
+        const bool generated = std::wstring(c.folder) == data_folder();
+        std::string out, err;
+        {
+            CapturedStreams streams;
+            if (generated)
+                generate_files({{"Shape", "x:int", ""}}, data_folder());
+            else
+                EXPECT_FALSE(clean_data(c.folder));
+            out = streams.out();
+            err = streams.err();
+        }
+        EXPECT_EQ(everything_here(), before);
+        EXPECT_EQ(err, std::string("Error: ") + c.link +
+                           " is a symbolic link; nothing is deleted or generated through it\n");
+        EXPECT_EQ(out, generated ? "clean_data\n" : "");
+    }
 }

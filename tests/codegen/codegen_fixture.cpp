@@ -44,3 +44,8 @@ void write_bytes(const std::filesystem::path& file, const std::string& bytes)
     std::ofstream out(file, std::ios::binary);
     out << bytes;
 }
+
+std::string guarded(const std::string& guard, const std::string& class_text)
+{
+    return "#ifndef " + guard + "\r\n#define " + guard + "\r\n\r\n" + class_text + "\r\n\r\n#endif";
+}

@@ -43,3 +43,6 @@ private:
 
 std::string read_bytes(const std::filesystem::path& file);
 void write_bytes(const std::filesystem::path& file, const std::string& bytes);
+
+// A class body as the header holds it: inside the include guard `guard`.
+std::string guarded(const std::string& guard, const std::string& class_text);

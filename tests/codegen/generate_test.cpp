@@ -1,5 +1,8 @@
 #include "codegen/generate.h"
 
+#include "codegen/file_name.h"
+#include "codegen/replaced_files.h"
+
 #include "codegen_fixture.h"
 #include "report/message_line.h"
 
@@ -40,8 +43,8 @@ TEST_F(Generate, WorkedExampleGivesAHeaderAndASourceThatCompileTogether)
 {
     generate({{"Shape", "x:int\ny:float", "area():float"}});
     EXPECT_EQ(written, 2u);
-    EXPECT_EQ(file("Shape.h"), "class Shape\r\n{\r\nint x;\r\nfloat y;\r\nfloat area();\r\n\r\n};");
-    EXPECT_EQ(file("Shape.cpp"), "#include \"Shape.h\"\r\n\r\nfloat Shape::area()\r\n{\r\n}\r\n");
+    EXPECT_EQ(file("Shape.h"), guarded("SHAPE_H", "class Shape\r\n{\r\nint x;\r\nfloat y;\r\nfloat area();\r\n\r\n};"));
+    EXPECT_EQ(file("Shape.cpp"), "#include \"Shape.h\"\r\n\r\nfloat Shape::area()\r\n{\r\n    return {};\r\n}\r\n");
     EXPECT_EQ(err, "");
 }
 
@@ -59,14 +62,14 @@ TEST_F(Generate, TracesEachClassAndEachLine)
 TEST_F(Generate, EmptyTextsGiveThreeEmptyLinesAndAnIncludeOnly)
 {
     generate({{"Empty", "", ""}});
-    EXPECT_EQ(file("Empty.h"), "class Empty\r\n{\r\n\r\n\r\n\r\n};");
+    EXPECT_EQ(file("Empty.h"), guarded("EMPTY_H", "class Empty\r\n{\r\n\r\n\r\n\r\n};"));
     EXPECT_EQ(file("Empty.cpp"), "#include \"Empty.h\"\r\n\r\n");
 }
 
 TEST_F(Generate, TextsEndingInALineBreakGiveAnEmptyLineAndNoDefinition)
 {
     generate({{"A", "x:int\n", "f():void\n"}});
-    EXPECT_EQ(file("A.h"), "class A\r\n{\r\nint x;\r\n\r\nvoid f();\r\n\r\n\r\n};");
+    EXPECT_EQ(file("A.h"), guarded("A_H", "class A\r\n{\r\nint x;\r\n\r\nvoid f();\r\n\r\n\r\n};"));
     EXPECT_EQ(file("A.cpp"), "#include \"A.h\"\r\n\r\nvoid A::f()\r\n{\r\n}\r\n");
 }
 
@@ -81,7 +84,7 @@ TEST_F(Generate, CarriageReturnsNeverReachAFile)
         for (std::size_t at; (at = without_crlf.find("\r\n")) != std::string::npos;) without_crlf.erase(at, 2);
         EXPECT_EQ(without_crlf.find('\r'), std::string::npos) << *bytes;
     }
-    EXPECT_EQ(header, "class C\r\n{\r\nint x;\r\nfloat y;\r\nvoid f();\r\nint g();\r\n\r\n};");
+    EXPECT_EQ(header, guarded("C_H", "class C\r\n{\r\nint x;\r\nfloat y;\r\nvoid f();\r\nint g();\r\n\r\n};"));
 }
 
 TEST_F(Generate, Utf8NameGivesTheSameBytesInTheFileNameAndTheHeader)
@@ -89,21 +92,21 @@ TEST_F(Generate, Utf8NameGivesTheSameBytesInTheFileNameAndTheHeader)
     const std::string name = "Gr\xc3\xb6\xc3\x9f" "e\xe5\x9b\xbe"; // "Größe图"
     generate({{name, "v:int", ""}});
     EXPECT_TRUE(fs::exists(target / fs::u8path(name + ".h")));
-    EXPECT_EQ(file(name + ".h"), "class " + name + "\r\n{\r\nint v;\r\n\r\n\r\n};");
+    EXPECT_EQ(file(name + ".h"), guarded("GR_C3_B6_C3_9FE_E5_9B_BE_H", "class " + name + "\r\n{\r\nint v;\r\n\r\n\r\n};"));
     EXPECT_EQ(file(name + ".cpp"), "#include \"" + name + ".h\"\r\n\r\n");
 }
 
 TEST_F(Generate, SpacesAroundTheColonAreKept)
 {
     generate({{"S", " x : int", "area() :float"}});
-    EXPECT_EQ(file("S.h"), "class S\r\n{\r\n int  x ;\r\nfloat area() ;\r\n\r\n};");
-    EXPECT_EQ(file("S.cpp"), "#include \"S.h\"\r\n\r\nfloat S::area() \r\n{\r\n}\r\n");
+    EXPECT_EQ(file("S.h"), guarded("S_H", "class S\r\n{\r\n int  x ;\r\nfloat area() ;\r\n\r\n};"));
+    EXPECT_EQ(file("S.cpp"), "#include \"S.h\"\r\n\r\nfloat S::area() \r\n{\r\n    return {};\r\n}\r\n");
 }
 
 TEST_F(Generate, ConstructorDestructorAndParameters)
 {
     generate({{"P", "", "P()\n~P()\nmove(dx:int, dy:int):void"}});
-    EXPECT_EQ(file("P.h"), "class P\r\n{\r\n\r\nP();\r\n~P();\r\nvoid move(int dx, int dy);\r\n\r\n};");
+    EXPECT_EQ(file("P.h"), guarded("P_H", "class P\r\n{\r\n\r\nP();\r\n~P();\r\nvoid move(int dx, int dy);\r\n\r\n};"));
     EXPECT_EQ(file("P.cpp"), "#include \"P.h\"\r\n\r\n"
                              "P::P()\r\n{\r\n}\r\n"
                              "P::~P()\r\n{\r\n}\r\n"
@@ -113,7 +116,7 @@ TEST_F(Generate, ConstructorDestructorAndParameters)
 TEST_F(Generate, LaterClassOfTheSameNameWins)
 {
     generate({{"Twin", "a:int", ""}, {"Twin", "b:int", ""}});
-    EXPECT_EQ(file("Twin.h"), "class Twin\r\n{\r\nint b;\r\n\r\n\r\n};");
+    EXPECT_EQ(file("Twin.h"), guarded("TWIN_H", "class Twin\r\n{\r\nint b;\r\n\r\n\r\n};"));
 }
 
 TEST_F(Generate, UnsafeNamesWriteNothingAndGenerationGoesOn)
@@ -122,6 +125,7 @@ TEST_F(Generate, UnsafeNamesWriteNothingAndGenerationGoesOn)
     const std::vector<ClassSource> classes = {
         {"../Escape", "x:int", ""}, {"..", "", ""}, {".", "", ""}, {"", "", ""},
         {"sub/Inner", "", ""},      {"sub\\Inner", "", ""},        {"Fine", "", ""},
+        {"Point:2", "", ""},        {"CON", "", ""},               {"lpt1.h", "", ""},
     };
     generate(classes);
 
@@ -139,8 +143,24 @@ TEST_F(Generate, UnsafeNamesWriteNothingAndGenerationGoesOn)
         EXPECT_EQ(line.rfind("Error: ", 0), 0u) << line;
         ++errors;
     }
-    EXPECT_EQ(errors, 6);
+    EXPECT_EQ(errors, 9);
     EXPECT_NE(err.find("\"../Escape\""), std::string::npos) << err;
+}
+
+// Names Windows cannot store are refused everywhere, so that one project
+// generates the same files on every platform.
+TEST(UsableFileName, RefusesStreamsAndDevicesInAnyCaseWithAnyExtension)
+{
+    for (const char* name : {"a:b", "Shape:", ":", "CON", "con", "Prn", "aux", "NUL", "COM1", "com9", "LPT1",
+                             "lPt9", "CON.h", "nul.tar.gz", "AUX .x", "COM5 ", "LPT3."}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(usable_file_name(name));
+    }
+    for (const char* name : {"CONSOLE", "Connection", "NULL", "AUXILIARY", "COM", "COM0", "COM10", "LPT",
+                             "LPT0", "LPT12", "xCON", "MyCON.h", "Shape", "Form.h", "_AUX", "NUL_"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(usable_file_name(name));
+    }
 }
 
 TEST_F(Generate, AFileThatCannotBeWrittenIsReported)
@@ -162,4 +182,98 @@ TEST_F(Generate, AChosenFolderIsNeverEmptied)
     const std::string out = generate({{"K", "", ""}});
     EXPECT_EQ(file("keep.txt"), "mine");
     EXPECT_EQ(out.find("Deleted: "), std::string::npos);
+}
+
+TEST_F(Generate, MarkedLinesGoUnderALabelWhereTheVisibilityChanges)
+{
+    generate({{"Node", "value:int\n+next:Node*\nprev:Node*\n-id:int", "-reset():void\n+Node()\n~size():int"}});
+    EXPECT_EQ(file("Node.h"), guarded("NODE_H", "class Node\r\n{\r\n"
+                                                "int value;\r\n"
+                                                "public:\r\nNode* next;\r\nNode* prev;\r\n"
+                                                "private:\r\nint id;\r\nvoid reset();\r\n"
+                                                "public:\r\nNode();\r\nint size();\r\n"
+                                                "\r\n};"));
+    EXPECT_EQ(file("Node.cpp"), "#include \"Node.h\"\r\n\r\n"
+                                "void Node::reset()\r\n{\r\n}\r\n"
+                                "Node::Node()\r\n{\r\n}\r\n"
+                                "int Node::size()\r\n{\r\n    return {};\r\n}\r\n");
+}
+
+TEST_F(Generate, ANameThatIsNotAnIdentifierIsWarnedAboutAndStillWritten)
+{
+    generate({{"Class(1)", "", ""}, {"My Class", "", ""}, {"Fine_2", "", ""}, {"int", "", ""}});
+    EXPECT_EQ(err, "Warning: \"Class(1)\" is not a C++ identifier\n"
+                   "Warning: \"My Class\" is not a C++ identifier\n"
+                   "Warning: \"int\" is not a C++ identifier\n");
+    for (const char* name : {"Class(1)", "My Class", "Fine_2", "int"}) {
+        EXPECT_TRUE(fs::exists(target / (std::string(name) + ".h"))) << name;
+        EXPECT_TRUE(fs::exists(target / (std::string(name) + ".cpp"))) << name;
+    }
+    EXPECT_EQ(file("Class(1).h").substr(0, 24), "#ifndef CLASS_281_29_H\r\n");
+}
+
+TEST_F(Generate, ACheckSeesEveryFileBeforeAnyIsWrittenAndMayRefuseThem)
+{
+    std::vector<GeneratedFile> seen;
+    bool written = true;
+    {
+        CapturedStreams streams;
+        written = generate_files({{"A", "x:int", ""}, {"con", "", ""}, {"B", "", "f()"}}, L"out/",
+                                 [&](const std::vector<GeneratedFile>& files) {
+                                     seen = files;
+                                     return false;
+                                 });
+    }
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(fs::is_empty(target));
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].path, L"out/A.h");
+    EXPECT_EQ(seen[1].path, L"out/A.cpp");
+    EXPECT_EQ(seen[2].path, L"out/B.h");
+    EXPECT_EQ(seen[3].path, L"out/B.cpp");
+
+    CapturedStreams streams;
+    EXPECT_TRUE(generate_files({{"A", "x:int", ""}, {"con", "", ""}, {"B", "", "f()"}}, L"out/",
+                               [](const std::vector<GeneratedFile>&) { return true; }));
+    for (const GeneratedFile& f : seen) EXPECT_EQ(read_bytes(scratch.path() / fs::path(f.path)), f.bytes);
+}
+
+// Only a regular file there already with other bytes is the user's work that
+// writing would replace.
+TEST_F(Generate, ReplacedFilesAreTheExistingOnesWithOtherBytes)
+{
+    write_bytes(target / "Same.h", "class Same");
+    write_bytes(target / "Other.cpp", "mine");
+    write_bytes(target / "Longer.h", "class Same and more");
+    write_bytes(target / "Shorter.h", "class");
+    write_bytes(target / "Twice.h", "last");
+    fs::create_directory(target / "Folder.h");
+    write_bytes(scratch.path() / "elsewhere.cpp", "mine too");
+    fs::create_symlink(scratch.path() / "elsewhere.cpp", target / "Linked.cpp");
+    const auto file = [](const char* name, const char* bytes) {
+        return GeneratedFile{L"out/" + fs::path(name).wstring(), bytes};
+    };
+
+    const struct {
+        const char* what;
+        std::vector<GeneratedFile> files;
+        std::size_t replaced;
+    } cases[] = {
+        {"nothing there", {file("New.h", "x"), file("New.cpp", "y")}, 0},
+        {"identical", {file("Same.h", "class Same")}, 0},
+        {"other bytes", {file("Other.cpp", "generated")}, 1},
+        {"same start, longer or shorter", {file("Longer.h", "class Same"), file("Shorter.h", "class Same")}, 2},
+        {"a folder in the way is not replaced", {file("Folder.h", "x")}, 0},
+        {"a link to a file with other bytes", {file("Linked.cpp", "generated")}, 1},
+        {"written twice, the last bytes count", {file("Twice.h", "first"), file("Twice.h", "last")}, 0},
+        {"written twice, differing last", {file("Twice.h", "last"), file("Twice.h", "other")}, 1},
+        {"all together",
+         {file("New.h", "x"), file("Same.h", "class Same"), file("Other.cpp", "generated"),
+          file("Linked.cpp", "generated")},
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(count_replaced_files(c.files), c.replaced);
+    }
 }

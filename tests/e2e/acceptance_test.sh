@@ -29,18 +29,6 @@ pixels_like() {
 }
 pixels_unlike() { echo $(($4 * $5 - $(pixels_like "$@"))); }
 
-# Traces since a mark: mark prints the number of lines written so far.
-mark() { wc -l <"$WORK/out.txt"; }
-since() { tail -n +"$(($1 + 1))" "$WORK/out.txt"; }
-# wait_since MARK LINE [COUNT]: waits until LINE was written whole COUNT times (1) since MARK.
-wait_since() {
-    local end=$((SECONDS + 20))
-    while [ "$(since "$1" | grep -cxF -- "$2")" -lt "${3:-1}" ]; do
-        [ $SECONDS -ge $end ] && fail "trace not seen ${3:-1} times: $2"
-        sleep 0.05
-    done
-}
-
 # place FILE INDEX X Y: the INDEXth class of a saved project lies at X Y, give
 # or take a pixel (a dragged box lands where the pointer left it).
 place() {
@@ -256,23 +244,6 @@ geometry "$GW"
 GX=$WX GY=$WY
 [ "$WW $WH" = "600 600" ] || fail "the generation window is ${WW}x${WH}"
 
-# The generation window reads the pointer from the main window's frames, so
-# the pointer rests on the main window first, then on the target until the
-# window traces TRACE for it. It traces TRACE in every frame the pointer is there.
-# gates_hover X Y TRACE: the pointer on a target, until three frames have seen it.
-gates_hover() {
-    rest; sleep 0.2
-    HOVER_MARK=$(mark)
-    xdotool mousemove $((GX + $1)) $((GY + $2))
-    wait_since "$HOVER_MARK" "$3" 3
-}
-# gates_click X Y TRACE: a click whose press a whole frame sees before the release.
-gates_click() {
-    gates_hover "$@"
-    press
-    wait_since "$HOVER_MARK" "$3" $(($(since "$HOVER_MARK" | grep -cxF -- "$3") + 2))
-    release
-}
 gates_part() { convert "$1" -crop "$4x$5+$((GX + $2))+$((GY + $3))" +repage "$6"; }
 
 # With frames drawn, the preview shows the first file on the lower panel.

@@ -109,6 +109,18 @@ settle() {
     done
 }
 
+# Traces since a mark: mark prints the number of lines written so far.
+mark() { wc -l <"$WORK/out.txt"; }
+since() { tail -n +"$(($1 + 1))" "$WORK/out.txt"; }
+# wait_since MARK LINE [COUNT]: waits until LINE was written whole COUNT times (1) since MARK.
+wait_since() {
+    local end=$((SECONDS + 20))
+    while [ "$(since "$1" | grep -cxF -- "$2")" -lt "${3:-1}" ]; do
+        [ $SECONDS -ge $end ] && fail "trace not seen ${3:-1} times: $2"
+        sleep 0.05
+    done
+}
+
 # shot FILE: a screenshot of the whole screen; under heavy load import now and
 # then writes nothing, and is asked again.
 shot() {
@@ -170,16 +182,37 @@ click_open() { geometry; act 80 $((WH - 63)); }
 click_new() { geometry; act 80 $((WH - 97)); }
 click_add() { geometry; act $((WW - 25)) $((WH - 45)); }
 
+# --- The generation window, at GX GY on the desktop. It reads the pointer from
+# the main window's frames, so the pointer rests on the main window first (at
+# the place the test's own `rest` moves it to), then on the target until the
+# window traces TRACE for it. It traces TRACE in every frame the pointer is there.
+# gates_hover X Y TRACE: the pointer on a target, until three frames have seen it.
+gates_hover() {
+    rest; sleep 0.2
+    HOVER_MARK=$(mark)
+    xdotool mousemove $((GX + $1)) $((GY + $2))
+    wait_since "$HOVER_MARK" "$3" 3
+}
+# gates_click X Y TRACE: a click whose press a whole frame sees before the release.
+gates_click() {
+    gates_hover "$@"
+    press
+    wait_since "$HOVER_MARK" "$3" $(($(since "$HOVER_MARK" | grep -cxF -- "$3") + 2))
+    release
+}
+
 # --- Dialogs answered by a fake zenity first on PATH
 
-# fake_dialogs: every dialog answers the line in $WORK/answer (see answer) with
-# the exit status in $WORK/status (0 at first) and logs its arguments in
-# $WORK/dialog-calls.
+# fake_dialogs: every file chooser answers the line in $WORK/answer (see
+# answer) with the exit status in $WORK/status (0 at first); a question answers
+# with the status in $WORK/question-status (see answer_question). Every dialog
+# logs its arguments in $WORK/dialog-calls.
 fake_dialogs() {
     mkdir -p "$WORK/bin"
     cat >"$WORK/bin/zenity" <<'FAKE'
 #!/bin/sh
 printf '%s\n' "$*" >>"$FAKE_DIR/dialog-calls"
+[ "$1" = --question ] && exit "$(cat "$FAKE_DIR/question-status")"
 status=$(cat "$FAKE_DIR/status")
 [ "$status" = 0 ] && cat "$FAKE_DIR/answer"
 exit "$status"
@@ -187,9 +220,13 @@ FAKE
     chmod +x "$WORK/bin/zenity"
     export PATH="$WORK/bin:$PATH" FAKE_DIR="$WORK"
     echo 0 >"$WORK/status"
+    echo 1 >"$WORK/question-status"
     : >"$WORK/dialog-calls"
 }
 answer() { printf '%s\n' "$1" >"$WORK/answer"; }
+# answer_question yes|no: how the next questions are answered (zenity gives
+# the status of "No" for a closed question too).
+answer_question() { case "$1" in yes) echo 0 ;; no) echo 1 ;; esac >"$WORK/question-status"; }
 
 # save_as FILE: clicks "Save" with the fake dialog answering FILE; waits for the file.
 save_as() {

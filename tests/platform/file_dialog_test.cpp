@@ -1,4 +1,5 @@
-// The Linux file choosers, answered by fake dialog programs placed on PATH.
+// The Linux file choosers and question, answered by fake dialog programs
+// placed on PATH.
 
 #include "platform/file_dialog.h"
 #include "report/message_line.h"
@@ -157,6 +158,41 @@ TEST_F(FileDialogTest, MarkerTestLooksAtTheStartOnly)
     EXPECT_FALSE(is_nothing_chosen(L""));
 }
 
+// The question: plain text (a folder may be named "a & <b>"), "No" focused,
+// and only a "Yes" counts as yes.
+TEST_F(FileDialogTest, QuestionIsYesOnlyWhenAnsweredYes)
+{
+    const std::wstring question = L"1 file in \"/tmp/a & <b> \u2713\" would be replaced. Replace it?";
+    const std::string utf8_question = "1 file in \"/tmp/a & <b> \xE2\x9C\x93\" would be replaced. Replace it?";
+    for (const char* program : {"zenity", "kdialog"}) {
+        SCOPED_TRACE(program);
+        fs::remove_all(dir / "bin");
+        fs::create_directories(dir / "bin");
+        install(program);
+        const Args expected = std::string(program) == "zenity"
+                                  ? Args{"--question", "--no-markup", "--default-cancel", "--title=Quillhaven Save",
+                                         "--text=" + utf8_question}
+                                  : Args{"--title", "Quillhaven Save", "--warningyesno", utf8_question};
+        setenv("FAKE_STATUS", "0", 1);
+        EXPECT_TRUE(ask_yes_no(L"Quillhaven Save", question));
+        EXPECT_EQ(arguments(), expected);
+        // "No", a closed dialog, a failure.
+        for (const char* status : {"1", "2", "5", "255"}) {
+            SCOPED_TRACE(status);
+            setenv("FAKE_STATUS", status, 1);
+            EXPECT_FALSE(ask_yes_no(L"Quillhaven Save", question));
+        }
+    }
+}
+
+TEST_F(FileDialogTest, NoQuestionProgramIsNoAndOneLine)
+{
+    testing::internal::CaptureStderr();
+    const bool yes = ask_yes_no(L"Quillhaven Save", L"Replace?");
+    EXPECT_FALSE(yes);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "No file dialog program found: install zenity or kdialog\n");
+}
+
 // Quitting ends a chooser that another thread is blocked in, and no chooser
 // starts afterwards. Run in a child process, since the change is for good.
 TEST_F(FileDialogTest, CancelEndsAnOpenChooser)
@@ -180,6 +216,30 @@ TEST_F(FileDialogTest, CancelEndsAnOpenChooser)
             FileDialog later;
             const bool refused = save_chooser(later) == L"X$%" && !std::filesystem::exists(log);
             std::exit(result == L"X$%" && quick && refused ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// The same for a question: the blocked thread gets "No" and no question is
+// asked afterwards.
+TEST_F(FileDialogTest, CancelEndsAnOpenQuestion)
+{
+    install("zenity");
+    setenv("FAKE_SLEEP", "60", 1);
+    EXPECT_EXIT(
+        {
+            bool yes = true;
+            const auto start = std::chrono::steady_clock::now();
+            std::thread worker([&] { yes = ask_yes_no(L"Quillhaven Save", L"Replace?"); });
+            while (!std::filesystem::exists(log) && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            cancel_open_dialogs();
+            worker.join();
+            const bool quick = std::chrono::steady_clock::now() - start < std::chrono::seconds(20);
+            std::filesystem::remove(log);
+            unsetenv("FAKE_SLEEP");
+            const bool refused = !ask_yes_no(L"Quillhaven Save", L"Replace?") && !std::filesystem::exists(log);
+            std::exit(!yes && quick && refused ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# `quillhaven --generate` without a display: the files it writes, what it
+# prints, its exit codes, a chosen folder that keeps differing files unless
+# --force; then the generation window writes the same project's files, byte
+# for byte the same.
+. "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+
+PROJECT="$WORK/model.qhv"
+python3 "$E2E_DIR/qhv_make.py" "$PROJECT" \
+    Shape '-x : int\n-y : int\n#name : std::string\n+{static} count : int' \
+          '+Shape(x:int, y:int)\n+~Shape()\n+getName() : std::string {query}\n+{abstract} area() : double\n-update():virtual void' \
+    Widget 'int width;\nchar buf[16]\nvoid (*callback)(int)\nunsigned flags : 3' \
+           'explicit Widget(int w)\nvirtual ~Widget()\nint getWidth() const\nstatic Widget* create()\nWidget& operator=(const Widget& other)' \
+    Account 'balance:double = 0.0\ncode:char[16]\nflags:unsigned:3\n' 'deposit(amount:double):void\nbalanceOf(id:int=0):double\nself():Account&' \
+    'Class(1)' '' '' \
+    'Größe' 'v:int' 'f():int'
+
+# Without a folder: into DataCa/ under the working directory, emptied first.
+mkdir -p "$WORK/cli/DataCa"
+echo stale >"$WORK/cli/DataCa/Old.h"
+status=0
+(cd "$WORK/cli" && env -u DISPLAY "$APP" --generate "$PROJECT" >"$WORK/cli.out" 2>"$WORK/cli.err") || status=$?
+[ "$status" = 0 ] || fail "--generate exited with $status: $(cat "$WORK/cli.err")"
+for name in Shape Widget Account 'Class(1)' 'Größe'; do
+    for ext in h cpp; do
+        grep -qxF "Wrote DataCa/$name.$ext" "$WORK/cli.out" || fail "no line for $name.$ext: $(cat "$WORK/cli.out")"
+    done
+done
+[ ! -e "$WORK/cli/DataCa/Old.h" ] || fail "DataCa/ was not emptied first"
+[ "$(ls "$WORK/cli/DataCa" | wc -l)" = 10 ] || fail "DataCa holds: $(ls "$WORK/cli/DataCa")"
+[ "$(cat "$WORK/cli.err")" = 'Warning: "Class(1)" is not a C++ identifier' ] ||
+    fail "--generate reported: $(cat "$WORK/cli.err")"
+pass "--generate without a display writes every file into an emptied DataCa/ and warns about Class(1)"
+
+# A chosen folder: created when missing, never emptied; a differing file is
+# kept and reported, --force replaces it.
+OUT="$WORK/sources/gen"
+(cd "$WORK" && env -u DISPLAY "$APP" --generate "$PROJECT" "$OUT" >/dev/null 2>&1) || fail "--generate into $OUT failed"
+cmp -s "$OUT/Shape.h" "$WORK/cli/DataCa/Shape.h" || fail "the chosen folder got another Shape.h"
+echo "// mine" >"$OUT/Shape.h"
+echo "mine" >"$OUT/notes.txt"
+status=0
+(cd "$WORK" && env -u DISPLAY "$APP" --generate "$PROJECT" "$OUT" >"$WORK/kept.out" 2>"$WORK/kept.err") || status=$?
+[ "$status" = 0 ] || fail "a kept file gave status $status"
+[ "$(cat "$OUT/Shape.h")" = "// mine" ] || fail "a differing file was replaced without --force"
+grep -qF "Kept $OUT/Shape.h" "$WORK/kept.err" || fail "the kept file was not reported: $(cat "$WORK/kept.err")"
+grep -qxF "Unchanged $OUT/Shape.cpp" "$WORK/kept.out" || fail "an identical file was not reported: $(cat "$WORK/kept.out")"
+(cd "$WORK" && env -u DISPLAY "$APP" --generate "$PROJECT" "$OUT" --force >"$WORK/force.out" 2>/dev/null) ||
+    fail "--force failed"
+cmp -s "$OUT/Shape.h" "$WORK/cli/DataCa/Shape.h" || fail "--force did not replace Shape.h"
+grep -qxF "Wrote $OUT/Shape.h" "$WORK/force.out" || fail "--force did not report Shape.h"
+[ "$(cat "$OUT/notes.txt")" = mine ] || fail "the chosen folder was emptied"
+pass "a chosen folder keeps a differing file unless --force, and is never emptied"
+
+# Usage errors give 2, a project that cannot be read gives 1.
+run_status() { local s=0; (cd "$WORK" && env -u DISPLAY "$APP" --generate "$@" >/dev/null 2>"$WORK/status.err") || s=$?; echo $s; }
+[ "$(run_status)" = 2 ] || fail "no project: not a usage error"
+[ "$(run_status "$PROJECT" a b)" = 2 ] || fail "three paths: not a usage error"
+[ "$(run_status "$PROJECT" --frobnicate)" = 2 ] || fail "an unknown option: not a usage error"
+[ "$(run_status "$WORK/missing.qhv")" = 1 ] || fail "a missing project did not give 1"
+printf 'not a project' >"$WORK/bad.qhv"
+[ "$(run_status "$WORK/bad.qhv")" = 1 ] || fail "a malformed project did not give 1"
+grep -qF "bad.qhv" "$WORK/status.err" || fail "the malformed project was not named: $(cat "$WORK/status.err")"
+pass "usage errors exit with 2, unreadable projects with 1"
+
+# The generation window, for the same project opened from the command line.
+mkdir -p "$WORK/gui"
+APP_CWD="$WORK/gui" app_start_settled "$PROJECT"
+wait_trace "UserName:Größe"
+move 60 62; settle; press; settle; release
+wait_window '^Enter Name$' 30 >/dev/null || fail "the generation window did not open"
+wait_trace "file9:" 30
+diff -r "$WORK/cli/DataCa" "$WORK/gui/DataCa" >"$WORK/diff.txt" ||
+    fail "the window's files differ from --generate's: $(head -20 "$WORK/diff.txt")"
+pass "the generation window writes the same ten files, byte for byte"
