@@ -219,8 +219,10 @@ wait_since "$m" 'convert_function .^$'
 since "$m" | grep -qx "FindName:Class(1)" || fail "the link's classes were not looked up"
 rest
 shot "$WORK/opened.png"
-crop "$WORK/opened.png" 0 0 "$WW" "$WH" "$WORK/opened-window.png"
-differ=$(compare -metric AE "$WORK/panned-window.png" "$WORK/opened-window.png" null: 2>&1 || true)
+# Above the message line, which now tells that the project was opened.
+crop "$WORK/opened.png" 0 0 "$WW" $((WH - 50)) "$WORK/opened-window.png"
+crop "$WORK/panned.png" 0 0 "$WW" $((WH - 50)) "$WORK/panned-above-message.png"
+differ=$(compare -metric AE "$WORK/panned-above-message.png" "$WORK/opened-window.png" null: 2>&1 || true)
 [ "$differ" = 0 ] || fail "the opened diagram looks different ($differ pixels)"
 save_as "$WORK/projects/again.qhv"
 cmp -s "$SAVED" "$WORK/projects/again.qhv" ||

@@ -117,8 +117,8 @@ move 60 62; settle; press; settle; release
 wait_window '^Enter Name$' 30 >/dev/null || fail "the generation window did not open"
 [ "$(ls "$WORK/DataCa" | wc -l)" = 6 ] || fail "generation wrote: $(ls "$WORK/DataCa" | tr '\n' ' ')"
 move 1000 100
-expect_info generated
-pass "generation replaces the error with its line"
+expect_problem generated
+pass "generation shows its count, kept in sight by the names that are not C++ identifiers"
 
 # Ctrl+E asks with the export dialog and writes what --export writes.
 answer "$WORK/ctrl-e.png"
