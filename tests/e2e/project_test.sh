@@ -31,7 +31,8 @@ W=1200; H=820
 LEFT=$(( (AX < BX ? AX : BX) - 10 )); TOP=$(( (AY < BY ? AY : BY) - 10 ))
 RIGHT=$(( (AX > BX ? AX : BX) + 300 )); BOTTOM=$(( (AY > BY ? AY : BY) + 150 ))
 [ $RIGHT -gt $((W - 60)) ] && RIGHT=$((W - 60))
-[ $BOTTOM -gt $((H - 10)) ] && BOTTOM=$((H - 10))
+# Above the message line, which tells of the save and the open.
+[ $BOTTOM -gt $((H - 50)) ] && BOTTOM=$((H - 50))
 shot "$WORK/built.png"
 crop "$WORK/built.png" $LEFT $TOP $((RIGHT - LEFT)) $((BOTTOM - TOP)) "$WORK/built-crop.png"
 
