@@ -15,12 +15,11 @@ settle
 click_settled 60 62
 gates=$(wait_window '^Enter Name$' 60) || fail "generation window did not open"
 wait_trace "file1:" 30
-# A class without members gives a header of six lines: its name, the braces
-# and three empty lines between them.
+# A class without members gives its name, the braces and three empty lines
+# between them, inside the include guard.
 [ -e "$WORK/DataCa/Class.cpp" ] || fail "DataCa\\Class.cpp not written"
-head -c 18 "$WORK/DataCa/Class.h" | cmp -s - <(printf 'class Class\r\n{\r\n\r\n') &&
-    [ "$(tr -d '\r' <"$WORK/DataCa/Class.h" | awk 'END { print NR }')" = 6 ] ||
-    fail "Class.h is not the class in six lines: $(od -c "$WORK/DataCa/Class.h" | head -5)"
+cmp -s "$WORK/DataCa/Class.h" <(printf '#ifndef CLASS_H\r\n#define CLASS_H\r\n\r\nclass Class\r\n{\r\n\r\n\r\n\r\n};\r\n\r\n#endif') ||
+    fail "Class.h is not the guarded empty class: $(od -c "$WORK/DataCa/Class.h" | head -5)"
 for f in Class.h Class.cpp; do
     [ "$(tr -cd '\n' <"$WORK/DataCa/$f" | wc -c)" = "$(grep -c $'\r$' "$WORK/DataCa/$f" || true)" ] ||
         fail "$f has a line break that is not CR LF"
