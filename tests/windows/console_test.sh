@@ -24,7 +24,8 @@ stop_app() {
 # A console of its own: hidden at start-up.
 (cd "$WORK" && exec wine wineconsole "$(windows_path "$APP")" >"$WORK/out.txt" 2>"$WORK/err.txt") &
 APP_PID=$!
-WIN=$(wait_window '^Quillhaven$' 90) || fail "main window did not appear"
+# The first Wine start after the prefix is made sets up its console services: a longer wait.
+WIN=$(wait_window '^Quillhaven$' 180) || fail "main window did not appear"
 sleep 1
 own=$(console_of 'quillhaven\.exe$')
 mapped "$own" && fail "the program's own console is still shown"
