@@ -1,7 +1,7 @@
 #include "codegen/function_name.h"
 
 #include "codegen/cpp_text.h"
-#include "codegen/specifiers.h"
+#include "codegen/member_qualifiers.h"
 
 namespace {
 

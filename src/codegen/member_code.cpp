@@ -5,7 +5,7 @@
 #include "codegen/function_name.h"
 #include "codegen/generate.h"
 #include "codegen/parameters.h"
-#include "codegen/specifiers.h"
+#include "codegen/member_qualifiers.h"
 
 #include <algorithm>
 

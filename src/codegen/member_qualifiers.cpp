@@ -1,4 +1,4 @@
-#include "codegen/specifiers.h"
+#include "codegen/member_qualifiers.h"
 
 #include "codegen/cpp_text.h"
 
