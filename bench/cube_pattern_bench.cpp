@@ -1,10 +1,10 @@
 // The side panel's cube pattern at a window height of 820 (41 rows): one draw
 // call per face against all faces in one triangle list. Each iteration waits for
 // the renderer to finish, so the figures include the drawing itself.
-#include "app/shared_state.h"
 #include "draw_calls_support.h"
 #include "panel/side_panel.h"
 #include "panel_fixture.h"
+#include "state/shared_state.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/OpenGL.hpp>

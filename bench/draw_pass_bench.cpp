@@ -6,9 +6,9 @@
 #include "draw_calls_support.h"
 #include "literal_pass_fixture.h"
 
-#include "app/shared_state.h"
 #include "diagram/draw_pass.h"
 #include "diagram/interaction.h"
+#include "state/shared_state.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/OpenGL.hpp>

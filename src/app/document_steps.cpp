@@ -1,7 +1,6 @@
 #include "app/document_steps.h"
 
 #include "app/app_context.h"
-#include "app/shared_state.h"
 #include "diagram/interaction.h"
 #include "document/recovery.h"
 #include "platform/files.h"
@@ -10,6 +9,7 @@
 #include "project/pack.h"
 #include "report/report.h"
 #include "report/wording.h"
+#include "state/shared_state.h"
 
 #include <iostream>
 #include <mutex>

@@ -1,7 +1,6 @@
 #include "app/export_mode.h"
 
 #include "app/resources.h"
-#include "app/shared_state.h"
 #include "diagram/node_view.h"
 #include "picture/export_picture.h"
 #include "picture/picture_format.h"
@@ -9,6 +8,7 @@
 #include "project/load.h"
 #include "report/report.h"
 #include "report/wording.h"
+#include "state/shared_state.h"
 
 #include <iostream>
 #include <mutex>

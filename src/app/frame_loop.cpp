@@ -5,9 +5,9 @@
 #include "app/document_steps.h"
 #include "app/new_class_step.h"
 #include "app/project_steps.h"
-#include "app/shared_state.h"
 #include "diagram/interaction.h"
 #include "panel/side_panel.h"
+#include "state/shared_state.h"
 
 #include <iostream>
 #include <mutex>

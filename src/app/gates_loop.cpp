@@ -1,7 +1,7 @@
 #include "app/gates_loop.h"
 
-#include "app/shared_state.h"
 #include "platform/file_dialog.h"
+#include "state/shared_state.h"
 
 #include <chrono>
 #include <iostream>

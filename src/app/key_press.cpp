@@ -1,6 +1,6 @@
 #include "app/key_press.h"
 
-#include "app/shared_state.h"
+#include "state/shared_state.h"
 
 void key_pressed(const sf::Event::KeyEvent& key)
 {

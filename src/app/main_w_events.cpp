@@ -5,10 +5,10 @@
 #include "app/key_press.h"
 #include "app/keyboard.h"
 #include "app/main_w.h"
-#include "app/shared_state.h"
 #include "app/shortcuts.h"
 #include "app/title_buttons.h"
 #include "platform/platform.h"
+#include "state/shared_state.h"
 
 #include <iostream>
 

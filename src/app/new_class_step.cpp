@@ -2,8 +2,8 @@
 
 #include "app/app_context.h"
 #include "app/new_class_place.h"
-#include "app/shared_state.h"
 #include "diagram/draw_pass.h"
+#include "state/shared_state.h"
 
 #include <mutex>
 

@@ -1,16 +1,16 @@
 #include "app/project_steps.h"
 
 #include "app/document_steps.h"
-#include "app/shared_state.h"
 #include "diagram/interaction.h"
+#include "picture/export_picture.h"
 #include "platform/console.h"
 #include "platform/file_dialog.h"
 #include "project/load.h"
 #include "project/pack.h"
-#include "picture/export_picture.h"
 #include "project/save.h"
 #include "report/report.h"
 #include "report/wording.h"
+#include "state/shared_state.h"
 
 #include <iostream>
 #include <mutex>

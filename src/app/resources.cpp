@@ -1,9 +1,9 @@
 #include "app/resources.h"
 
 #include "app/exe_folder.h"
-#include "app/shared_state.h"
 #include "platform/fs_path.h"
 #include "platform/platform.h"
+#include "state/shared_state.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 #include "app/shortcuts.h"
 
-#include "app/shared_state.h"
+#include "state/shared_state.h"
 
 bool shortcut(const sf::Event::KeyEvent& key)
 {

@@ -5,9 +5,9 @@
 #include "app/exe_folder.h"
 #include "app/gates_loop.h"
 #include "app/resources.h"
-#include "app/shared_state.h"
 #include "platform/console.h"
 #include "platform/platform.h"
+#include "state/shared_state.h"
 
 #include <SFML/Graphics.hpp>
 

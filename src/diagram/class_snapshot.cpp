@@ -1,7 +1,7 @@
 #include "diagram/class_snapshot.h"
 
-#include "app/shared_state.h"
 #include "diagram/records.h"
+#include "state/shared_state.h"
 
 std::vector<ClassSource> snapshot_classes()
 {

@@ -1,6 +1,6 @@
 #include "diagram/interaction.h"
 
-#include "app/shared_state.h"
+#include "state/shared_state.h"
 
 #include <iostream>
 

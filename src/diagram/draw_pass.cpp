@@ -1,8 +1,8 @@
 #include "diagram/draw_pass.h"
 
-#include "app/shared_state.h"
 #include "diagram/class_layout.h"
 #include "diagram/edit_marks.h"
+#include "state/shared_state.h"
 
 #include <cstdlib>
 #include <iostream>

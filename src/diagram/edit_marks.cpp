@@ -1,7 +1,7 @@
 #include "diagram/edit_marks.h"
 
-#include "app/shared_state.h"
 #include "diagram/class_layout.h"
+#include "state/shared_state.h"
 
 #include <iostream>
 #include <optional>

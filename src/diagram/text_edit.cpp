@@ -1,9 +1,9 @@
 #include "diagram/interaction.h"
 
-#include "app/shared_state.h"
 #include "diagram/box_of.h"
 #include "diagram/text_admission.h"
 #include "project/project_format.h"
+#include "state/shared_state.h"
 
 #include <iostream>
 

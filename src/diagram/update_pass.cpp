@@ -1,7 +1,7 @@
 #include "diagram/interaction.h"
 
-#include "app/shared_state.h"
 #include "diagram/box_of.h"
+#include "state/shared_state.h"
 
 #include <iostream>
 

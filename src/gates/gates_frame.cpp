@@ -3,16 +3,16 @@
 
 #include "gates/gates_w.h"
 
-#include "app/shared_state.h"
 #include "codegen/generate.h"
 #include "codegen/replaced_files.h"
 #include "diagram/class_snapshot.h"
 #include "gates/gates_geometry.h"
 #include "platform/console.h"
-#include "platform/platform.h"
 #include "platform/file_dialog.h"
+#include "platform/platform.h"
 #include "report/report.h"
 #include "report/wording.h"
+#include "state/shared_state.h"
 
 #include <iostream>
 

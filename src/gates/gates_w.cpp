@@ -1,6 +1,5 @@
 #include "gates/gates_w.h"
 
-#include "app/shared_state.h"
 #include "codegen/generate.h"
 #include "diagram/class_snapshot.h"
 #include "gates/file_browser.h"
@@ -9,6 +8,7 @@
 #include "platform/platform.h"
 #include "report/report.h"
 #include "report/wording.h"
+#include "state/shared_state.h"
 
 #include <cstdlib>
 #include <ctime>

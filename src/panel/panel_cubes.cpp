@@ -4,7 +4,7 @@
 // fan's own order, so the pixels are those of drawing the fans one by one.
 #include "panel/side_panel.h"
 
-#include "app/shared_state.h"
+#include "state/shared_state.h"
 
 namespace {
 

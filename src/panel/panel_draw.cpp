@@ -1,7 +1,7 @@
 // Drawing the panel over the canvas, after the classes.
 #include "panel/side_panel.h"
 
-#include "app/shared_state.h"
+#include "state/shared_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The panel's per-frame layout and hit test.
 #include "panel/side_panel.h"
 
-#include "app/shared_state.h"
+#include "state/shared_state.h"
 
 namespace {
 

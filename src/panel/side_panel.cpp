@@ -1,8 +1,8 @@
 #include "panel/side_panel.h"
 
-#include "app/shared_state.h"
 #include "platform/console.h"
 #include "platform/platform.h"
+#include "state/shared_state.h"
 
 namespace {
 

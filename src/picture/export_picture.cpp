@@ -1,6 +1,5 @@
 #include "picture/export_picture.h"
 
-#include "app/shared_state.h"
 #include "picture/diagram_picture.h"
 #include "picture/picture_format.h"
 #include "picture/png_picture.h"
@@ -8,6 +7,7 @@
 #include "platform/platform.h"
 #include "report/report.h"
 #include "report/wording.h"
+#include "state/shared_state.h"
 
 #include <SFML/Graphics/Image.hpp>
 

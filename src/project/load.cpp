@@ -1,12 +1,12 @@
 #include "project/load.h"
 
-#include "app/shared_state.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "project/parse.h"
 #include "project/project_format.h"
 #include "report/report.h"
 #include "report/wording.h"
+#include "state/shared_state.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 #include "app/gates_loop.h"
-#include "app/shared_state.h"
+#include "state/shared_state.h"
 
 #include <gtest/gtest.h>
 

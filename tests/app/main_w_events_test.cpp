@@ -1,7 +1,7 @@
 #include "app/keyboard.h"
 #include "app/main_w.h"
-#include "app/shared_state.h"
 #include "platform/platform.h"
+#include "state/shared_state.h"
 
 #include <SFML/System/Sleep.hpp>
 

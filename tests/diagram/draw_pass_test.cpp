@@ -1,8 +1,8 @@
 #include "diagram_fixture.h"
 #include "literal_pass_fixture.h"
 
-#include "app/shared_state.h"
 #include "diagram/draw_pass.h"
+#include "state/shared_state.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 

@@ -1,7 +1,7 @@
 #include "interaction_fixture.h"
 
-#include "app/shared_state.h"
 #include "diagram/draw_pass.h"
+#include "state/shared_state.h"
 
 #include <iostream>
 

@@ -1,8 +1,8 @@
 #include "literal_pass_fixture.h"
 
-#include "app/shared_state.h"
 #include "diagram/class_layout.h"
 #include "diagram/draw_pass.h"
+#include "state/shared_state.h"
 
 #include <iostream>
 #include <optional>

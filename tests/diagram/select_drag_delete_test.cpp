@@ -1,6 +1,6 @@
 #include "interaction_fixture.h"
 
-#include "app/shared_state.h"
+#include "state/shared_state.h"
 
 #include <cstring>
 

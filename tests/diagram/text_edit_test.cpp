@@ -1,7 +1,7 @@
 #include "interaction_fixture.h"
 
 #include "app/main_w.h"
-#include "app/shared_state.h"
+#include "state/shared_state.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #include "document_fixture.h"
 
-#include "app/shared_state.h"
 #include "project/pack.h"
 #include "project/project_format.h"
+#include "state/shared_state.h"
 
 #include <cstdlib>
 #include <iostream>

@@ -1,5 +1,5 @@
-#include "app/shared_state.h"
 #include "gates/gates_w.h"
+#include "state/shared_state.h"
 
 #include <gtest/gtest.h>
 

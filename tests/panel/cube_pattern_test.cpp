@@ -1,7 +1,7 @@
-#include "app/shared_state.h"
 #include "panel/cube_pattern.h"
 #include "panel/side_panel.h"
 #include "panel_fixture.h"
+#include "state/shared_state.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 

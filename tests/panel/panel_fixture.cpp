@@ -1,6 +1,6 @@
 #include "panel_fixture.h"
 
-#include "app/shared_state.h"
+#include "state/shared_state.h"
 
 #include <SFML/Graphics/VertexArray.hpp>
 

@@ -1,6 +1,6 @@
-#include "app/shared_state.h"
 #include "panel/side_panel.h"
 #include "panel_fixture.h"
+#include "state/shared_state.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 

@@ -1,11 +1,11 @@
 // The PNG picture is the window's drawing: the same pixels where they overlap,
 // whatever the tiles it is drawn in.
 
-#include "app/shared_state.h"
 #include "diagram/draw_pass.h"
 #include "diagram/node_view.h"
 #include "picture/diagram_picture.h"
 #include "picture/png_picture.h"
+#include "state/shared_state.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 
 #include "project_fixture.h"
 
-#include "app/shared_state.h"
 #include "project/load.h"
 #include "project/pack.h"
 #include "project/parse.h"
 #include "project/project_format.h"
 #include "report/message_line.h"
+#include "state/shared_state.h"
 
 #include <cstring>
 #include <limits>

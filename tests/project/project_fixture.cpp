@@ -1,9 +1,9 @@
 #include "project_fixture.h"
 
-#include "app/shared_state.h"
 #include "platform/utf8.h"
 #include "project/project_format.h"
 #include "report/message_line.h"
+#include "state/shared_state.h"
 
 #include <cstdlib>
 #include <cstring>

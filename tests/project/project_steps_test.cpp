@@ -3,9 +3,9 @@
 #include "project_fixture.h"
 
 #include "app/project_steps.h"
-#include "app/shared_state.h"
 #include "project/pack.h"
 #include "project/project_format.h"
+#include "state/shared_state.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -2,11 +2,11 @@
 
 #include "project_fixture.h"
 
-#include "app/shared_state.h"
 #include "project/load.h"
 #include "project/pack.h"
 #include "project/project_format.h"
 #include "project/save.h"
+#include "state/shared_state.h"
 
 #include <string>
 

@@ -2,12 +2,12 @@
 // while the main thread adds, edits, deletes and clears classes. Built with
 // ThreadSanitizer in the test script: any unguarded access is reported there.
 
-#include "app/shared_state.h"
 #include "codegen/generate.h"
 #include "diagram/class_snapshot.h"
 #include "diagram/interaction.h"
 #include "diagram/node_view.h"
 #include "platform/platform.h"
+#include "state/shared_state.h"
 
 #include <gtest/gtest.h>
 

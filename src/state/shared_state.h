@@ -3,7 +3,7 @@
 // view, the cursor and the text being typed. The diagram itself (class and link
 // records) lives in diagram/records.h and the project bytes in project/.
 
-#include "app/flags.h"
+#include "state/flags.h"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/View.hpp>

@@ -1,4 +1,4 @@
-#include "app/shared_state.h"
+#include "state/shared_state.h"
 
 FlagWord<Ui> ui_flags;
 FlagWord<Mode> mode_flags;
