@@ -9,10 +9,14 @@
 #include <SFML/Window/Event.hpp>
 
 #include <cstdint>
+#include <optional>
 
 struct MainW {
     GatesW gates;  // used by the worker thread only, once that has started
     sf::Event event{};
+    // An event taken from the queue while the frame loop waited, handled first.
+    std::optional<sf::Event> early_event;
+    unsigned events_handled = 0;  // by the last call of events()
     sf::Time frame_time;
     float frame_seconds = 0.f;
     float pan_speed = 0.f;

@@ -134,7 +134,17 @@ void MainW::events()
     pan_speed = frame_seconds * pan_units_per_second;
     read_keys(pan_speed);
     input = false;
-    while (window->pollEvent(event)) handle_event(*this, event);
+    events_handled = 0;
+    if (early_event) {
+        event = *early_event;
+        early_event.reset();
+        handle_event(*this, event);
+        ++events_handled;
+    }
+    while (window->pollEvent(event)) {
+        handle_event(*this, event);
+        ++events_handled;
+    }
 }
 
 void handle_event(MainW& app, const sf::Event& event)

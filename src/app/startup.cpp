@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/document_steps.h"
 #include "app/exe_folder.h"
+#include "app/frame_wait.h"
 #include "app/gates_loop.h"
 #include "app/resources.h"
 #include "platform/console.h"
@@ -78,7 +79,11 @@ int run_application(const std::wstring& project)
             announce_recovery(document);
             AppContext app{window, main_w, rng, startup_path, canvas_editor, loader_editor,
                            file_dialog, panel, document, {}};
-            while (window.isOpen()) run_frame(app);
+            while (window.isOpen()) {
+                wait_for_pass(app);
+                run_frame(app);
+                pass_finished(app);
+            }
             gates_thread.stop();
             close_document(app);
         }

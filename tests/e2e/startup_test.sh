@@ -14,6 +14,21 @@ shot "$WORK/start.png"
 [ "$(pixel "$WORK/start.png" 600 400)" = "63,63,63" ] || fail "canvas is $(pixel "$WORK/start.png" 600 400)"
 grep -q "Failed to load" "$WORK/err.txt" && fail "a resource failed to load"
 pass "window, canvas and traces"
+
+# Left alone, the window waits without drawing; a click on "+" after a while
+# is still acted on and drawn, with no further event to wake it.
+move $((WW - 25)) $((WH - 45))
+sleep 2
+white() { convert "$1" -fill black +opaque white -format "%[fx:round(mean*w*h)]" info:; }
+before=$(white "$WORK/start.png")
+press; release
+for _ in $(seq 1 40); do
+    shot "$WORK/idle_click.png"
+    [ "$(white "$WORK/idle_click.png")" -gt $((before + 15000)) ] && break
+    sleep 0.25
+done
+[ "$(white "$WORK/idle_click.png")" -gt $((before + 15000)) ] || fail "a click after a pause drew no new class"
+pass "a click after a pause is drawn"
 kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=""
 
 # Another working directory: fonts and icon are still found beside the executable.
