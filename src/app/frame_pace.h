@@ -9,6 +9,7 @@
 #include "state/frame_requests.h"
 
 #include <chrono>
+#include <cstdint>
 
 constexpr int settle_passes = 2;
 constexpr FrameClock::duration idle_redraw = std::chrono::seconds(2);
@@ -16,6 +17,7 @@ constexpr FrameClock::duration idle_redraw = std::chrono::seconds(2);
 struct FramePace {
     int owed = settle_passes;  // passes still to run after the last busy one
     FrameClock::time_point last_pass{};
+    std::uint64_t message_serial = 0;  // of the message line, when the last pass began
 };
 
 // Whether a pass is due at `now` whatever happens: one still owed, or the

@@ -6,8 +6,10 @@
 
 // Returns once the next pass is due (see frame_pace.h). The event that ends a
 // wait stays in main_w for the pass's events step, in its place in the queue.
-// Time spent waiting is not frame time: the keyboard pan does not jump after it.
-void wait_for_pass(AppContext& app);
+// Time spent waiting is not frame time: the pass after a wait pans the canvas
+// by as much as it would have, had the passes run back to back.
+void wait_for_pass(MainW& main_w, FramePace& pace);
 
-// Called after each pass.
-void pass_finished(AppContext& app);
+// Called after each pass: notes whether it was busy, and asks for the frames
+// the timed changes it showed need (a message that expires, a recovery copy due).
+void pass_finished(const MainW& main_w, FrameLoopState& loop);

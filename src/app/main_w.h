@@ -17,6 +17,7 @@ struct MainW {
     // An event taken from the queue while the frame loop waited, handled first.
     std::optional<sf::Event> early_event;
     unsigned events_handled = 0;  // by the last call of events()
+    sf::Time waited;  // by the frame loop since the last pass: no part of the frame time
     sf::Time frame_time;
     float frame_seconds = 0.f;
     float pan_speed = 0.f;

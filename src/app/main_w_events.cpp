@@ -129,7 +129,8 @@ void wheel(const sf::Event::MouseWheelScrollEvent& scroll)
 
 void MainW::events()
 {
-    frame_time = frame_clock.restart();
+    frame_time = frame_clock.restart() - waited;
+    waited = sf::Time::Zero;
     frame_seconds = frame_time.asSeconds();
     pan_speed = frame_seconds * pan_units_per_second;
     read_keys(pan_speed);

@@ -80,9 +80,9 @@ int run_application(const std::wstring& project)
             AppContext app{window, main_w, rng, startup_path, canvas_editor, loader_editor,
                            file_dialog, panel, document, {}};
             while (window.isOpen()) {
-                wait_for_pass(app);
+                wait_for_pass(main_w, app.loop.pace);
                 run_frame(app);
-                pass_finished(app);
+                pass_finished(main_w, app.loop);
             }
             gates_thread.stop();
             close_document(app);
