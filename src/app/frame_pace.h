@@ -3,8 +3,9 @@
 // event, a held key or button, a pending request, a frame asked for) it runs at
 // the window's frame rate; after the last busy pass it runs a few passes more,
 // since a pass may leave a change for the next one to show (a box that grew
-// while its text was typed); then it rests, with a pass now and then so that a
-// window uncovered without an event never stays stale for long.
+// while its text was typed); then it rests. An uncovered window ends the rest
+// (platform::ExposureWatch); a pass now and then is only a safety net for a
+// window whose lost content nothing reports.
 
 #include "state/frame_requests.h"
 
@@ -12,7 +13,7 @@
 #include <cstdint>
 
 constexpr int settle_passes = 2;
-constexpr FrameClock::duration idle_redraw = std::chrono::seconds(2);
+constexpr FrameClock::duration idle_redraw = std::chrono::seconds(30);
 
 struct FramePace {
     int owed = settle_passes;  // passes still to run after the last busy one
@@ -21,7 +22,7 @@ struct FramePace {
 };
 
 // Whether a pass is due at `now` whatever happens: one still owed, or the
-// rare pass of an idle window.
+// rare pass of a resting window.
 bool pass_owed(const FramePace& pace, FrameClock::time_point now);
 
 // Takes note of a pass that ended at `now`, busy or not.

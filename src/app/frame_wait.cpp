@@ -11,13 +11,14 @@
 
 namespace {
 
-// How often the wait looks for events: well within a frame, so the first frame
-// after an event comes as soon as it would have without the wait.
-const sf::Time poll_step = sf::milliseconds(4);
+// How often the wait looks for events: the first frame after an event still
+// comes within a frame interval (sooner, on average, than a loop that drew every
+// frame), and a resting window wakes up 100 times a second, not more.
+const sf::Time poll_step = sf::milliseconds(10);
 
-// Held keys are read from the keyboard's state, which costs a round trip to the
-// display each: a held key still starts passes within a few frames.
-constexpr FrameClock::duration key_check_step = std::chrono::milliseconds(50);
+// Held keys and the window's exposure are read from the display, a round trip
+// each: a held key still starts passes within a few frames.
+constexpr FrameClock::duration state_check_step = std::chrono::milliseconds(50);
 
 bool buttons_held() { return ui_flags.test(Ui::left_down) || ui_flags.test(Ui::pan_active); }
 
@@ -38,15 +39,15 @@ bool requests_pending()
 void wait_for_pass(MainW& main_w, FramePace& pace)
 {
     const sf::Time before = frame_clock.getElapsedTime();
-    std::optional<FrameClock::time_point> keys_checked;
+    std::optional<FrameClock::time_point> state_checked;
     for (;;) {
         const FrameClock::time_point now = FrameClock::now();
         // A message posted since the last pass, from either thread.
         if (message_serial() != pace.message_serial) break;
         if (pass_owed(pace, now) || buttons_held() || requests_pending() || take_frame_request(now)) break;
-        if (!keys_checked || now - *keys_checked >= key_check_step) {
-            if (any_held_key_down()) break;
-            keys_checked = now;
+        if (!state_checked || now - *state_checked >= state_check_step) {
+            if (any_held_key_down() || (main_w.exposure && main_w.exposure->exposed())) break;
+            state_checked = now;
         }
         if (main_w.window->pollEvent(main_w.event)) {
             main_w.early_event = main_w.event;

@@ -137,8 +137,8 @@ void MainW::events()
     input = false;
     events_handled = 0;
     // A left press ends the pass's events: the pass acts on the press before its
-    // release comes, even when a slow pass let both arrive together (
-    // "+" and the classes act on a press still held).
+    // release comes, even when a slow pass let both arrive together ("+" and the
+    // classes act on a press still held).
     const auto handle = [this](const sf::Event& e) {
         handle_event(*this, e);
         ++events_handled;

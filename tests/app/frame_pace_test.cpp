@@ -25,7 +25,7 @@ TEST(FramePace, BusyPassesThenAFewMoreThenOnlyTheIdleRedraw)
         bool owed;
     } const steps[] = {
         {true, 1ms, true},     {false, 1ms, true},   {false, 1ms, false},  // two passes more
-        {false, 1999ms, false}, {false, 2000ms, true},                     // the idle redraw
+        {false, idle_redraw - 1ms, false}, {false, idle_redraw, true},     // the idle redraw
         {true, 1ms, true},     {false, 1ms, true},   {true, 1ms, true},    // busy again
         {false, 1ms, true},    {false, 1ms, false},
     };

@@ -116,10 +116,13 @@ TEST_F(FrameWait, AfterAPassTheWaitEndsWhenItsTimedChangesComeDue)
     EXPECT_GE(took, 250ms);
     EXPECT_LT(took, soon);
 
-    // Neither: only the idle redraw ends the wait.
+    // Neither: only the idle redraw ends the wait (made to come 400 ms on).
     loop.recovery_due.reset();
     pass_finished(main_w, loop);
-    EXPECT_GE(timed_wait(), idle_redraw);
+    loop.pace.last_pass -= idle_redraw - 400ms;
+    took = timed_wait();
+    EXPECT_GE(took, 350ms);
+    EXPECT_LT(took, soon);
 }
 
 TEST_F(FrameWait, TheWaitIsNoPartOfTheNextPassFrameTime)
