@@ -26,7 +26,7 @@ protected:
 
     std::string generate(const std::vector<ClassSource>& classes)
     {
-        CapturedStreams streams;
+        ConsoleCapture streams;
         written = generate_files(classes, L"out/");
         err = streams.err();
         return streams.out();
@@ -217,7 +217,7 @@ TEST_F(Generate, ACheckSeesEveryFileBeforeAnyIsWrittenAndMayRefuseThem)
     std::vector<GeneratedFile> seen;
     bool written = true;
     {
-        CapturedStreams streams;
+        ConsoleCapture streams;
         written = generate_files({{"A", "x:int", ""}, {"con", "", ""}, {"B", "", "f()"}}, L"out/",
                                  [&](const std::vector<GeneratedFile>& files) {
                                      seen = files;
@@ -232,7 +232,7 @@ TEST_F(Generate, ACheckSeesEveryFileBeforeAnyIsWrittenAndMayRefuseThem)
     EXPECT_EQ(seen[2].path, L"out/B.h");
     EXPECT_EQ(seen[3].path, L"out/B.cpp");
 
-    CapturedStreams streams;
+    ConsoleCapture streams;
     EXPECT_TRUE(generate_files({{"A", "x:int", ""}, {"con", "", ""}, {"B", "", "f()"}}, L"out/",
                                [](const std::vector<GeneratedFile>&) { return true; }));
     for (const GeneratedFile& f : seen) EXPECT_EQ(read_bytes(scratch.path() / fs::path(f.path)), f.bytes);
