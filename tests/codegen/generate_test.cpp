@@ -113,7 +113,9 @@ TEST_F(Generate, EachDiagramGivesItsHeaderAndSource)
         EXPECT_EQ(err, "");
         EXPECT_TRUE(fs::exists(target / fs::u8path(c.file + ".h")));
         EXPECT_EQ(file(c.file + ".h"), guarded(c.guard, c.header));
-        if (c.source) EXPECT_EQ(file(c.file + ".cpp"), *c.source);
+        if (c.source) {
+            EXPECT_EQ(file(c.file + ".cpp"), *c.source);
+        }
     }
 }
 
