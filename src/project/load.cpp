@@ -9,7 +9,6 @@
 #include "state/shared_state.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -104,9 +103,7 @@ bool load_buffer(NodeView& editor, const std::string& source)
     }
 
     std::lock_guard<std::mutex> lock(diagram_mutex);
-    clear_classes();
-    std::cout << 0 << '\n';
-    std::cout << free_all_links() << '\n';
+    clear_diagram();
     mode_flags.set(Mode::draw_classes);
     mode_flags.set(Mode::classes_active);
     convert_function(editor, buffer.size());
@@ -114,23 +111,6 @@ bool load_buffer(NodeView& editor, const std::string& source)
     const std::size_t links = count_links();
     report_info(wording::opened(source, count_classes(), links, check.project.links.size() - links));
     return true;
-}
-
-void clear_classes()
-{
-    std::cout << "step1\n";
-    if (!class_list) return;
-    ClassRecord* r = class_list;
-    while (r->next) r = r->next;
-    std::cout << "step2\n";
-    while (r) {
-        ClassRecord* prev = r->prev;
-        std::cout << "name_user:" << name_of(r->PrimaryKey) << '\n';
-        free_class_record(r);
-        r = prev;
-    }
-    class_list = nullptr;
-    std::cout << "step3\n";
 }
 
 void convert_function(NodeView& editor, std::size_t size)
@@ -198,12 +178,7 @@ void read_link(NodeView& editor, std::int64_t& pos)
     const bool found_to = FindName(to_key, &to);
     // Drawing and saving follow both ends of a link: one with a missing end is never made.
     if (found_from && found_to) {
-        LinkRecord* link = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
-        link->from = from;
-        link->from_side = staging.from_side;
-        link->to = to;
-        link->to_side = staging.to_side;
-        append_link(link);
+        append_link(new_link_record(from, staging.from_side, to, staging.to_side));
     } else {
         // The summary of the load counts it; the console names it.
         std::cerr << wording::link_skipped(from_key, to_key, found_from ? to_key : from_key) << '\n';

@@ -17,9 +17,6 @@ bool load_data(NodeView& editor, std::wstring path);
 // bytes are not one whole project.
 bool load_buffer(NodeView& editor, const std::string& source);
 
-// Frees every class record; class_list becomes null.
-void clear_classes();
-
 // Rebuilds the classes and links from the first `size` plain bytes of the buffer.
 void convert_function(NodeView& editor, std::size_t size);
 

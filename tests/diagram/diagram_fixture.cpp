@@ -2,8 +2,6 @@
 
 #include "state/shared_state.h"
 
-#include <cstdlib>
-
 namespace {
 
 sf::Font& loaded(sf::Font& font, const char* file)
@@ -47,11 +45,7 @@ ClassRecord* DiagramTest::add_class(const std::string& key, float x, float y, co
 
 LinkRecord* DiagramTest::add_link(ClassRecord* from, char from_side, ClassRecord* to, char to_side)
 {
-    auto* l = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
-    l->from = from;
-    l->from_side = static_cast<std::uint8_t>(from_side);
-    l->to = to;
-    l->to_side = static_cast<std::uint8_t>(to_side);
+    LinkRecord* l = new_link_record(from, from_side, to, to_side);
     append_link(l);
     return l;
 }

@@ -4,7 +4,6 @@
 #include "project/project_format.h"
 #include "state/shared_state.h"
 
-#include <cstdlib>
 #include <iostream>
 
 ClassRecord* add_class(const std::string& key, float px, float py, const std::string& attributes,
@@ -29,12 +28,7 @@ ClassRecord* add_class(const std::string& key, float px, float py, const std::st
 
 void add_link(ClassRecord* from, char from_side, ClassRecord* to, char to_side)
 {
-    auto* l = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
-    l->from = from;
-    l->from_side = static_cast<std::uint8_t>(from_side);
-    l->to = to;
-    l->to_side = static_cast<std::uint8_t>(to_side);
-    append_link(l);
+    append_link(new_link_record(from, from_side, to, to_side));
 }
 
 ClassRecord* find_class(const std::string& key)

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -29,13 +28,7 @@ protected:
         NodeView maker;
         ClassRecord* a = add(maker, "Shape", 120.5f, 80.f, "x:int\ny:float", "area():float");
         ClassRecord* b = add(maker, "Kreis \xC3\x9C\xE2\x86\x92", 520.f, 260.25f, "r:float", "");
-        auto* l = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
-        *l = LinkRecord{};
-        l->from = a;
-        l->from_side = 'R';
-        l->to = b;
-        l->to_side = 'L';
-        append_link(l);
+        append_link(new_link_record(a, 'R', b, 'L'));
     }
     void TearDown() override
     {

@@ -5,7 +5,6 @@
 #include "report/message_line.h"
 #include "state/shared_state.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -36,12 +35,7 @@ ClassRecord* add_class(const std::string& key, const std::string& name, const st
 
 void add_link(ClassRecord* from, char from_side, ClassRecord* to, char to_side)
 {
-    LinkRecord* l = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
-    l->from = from;
-    l->from_side = static_cast<std::uint8_t>(from_side);
-    l->to = to;
-    l->to_side = static_cast<std::uint8_t>(to_side);
-    append_link(l);
+    append_link(new_link_record(from, from_side, to, to_side));
 }
 
 bool ClassValue::operator==(const ClassValue& o) const
