@@ -106,40 +106,24 @@ bool load_buffer(NodeView& editor, const std::string& source)
     clear_diagram();
     mode_flags.set(Mode::draw_classes);
     mode_flags.set(Mode::classes_active);
-    convert_function(editor, buffer.size());
+    convert_function(editor, check.project);
     print_classes();
     const std::size_t links = count_links();
     report_info(wording::opened(source, count_classes(), links, check.project.links.size() - links));
     return true;
 }
 
-void convert_function(NodeView& editor, std::size_t size)
+void convert_function(NodeView& editor, const ParsedProject& project)
 {
-    if (size > Share_value::Data_MCTS.size()) size = Share_value::Data_MCTS.size();
-    if (size <= sizeof class_end_marker) return;
-    const std::int64_t last = static_cast<std::int64_t>(size - sizeof class_end_marker);
-    std::int64_t pos = 0;
-    bool in_classes = true;
-    while (pos < last) {
-        const std::int64_t before = pos;
-        if (in_classes) {
-            in_classes = read_class(editor, pos);
-        } else {
-            std::cout << "convert_function .^$\n";
-            read_link(editor, pos);
-        }
-        // An entry that cannot be read moves nothing: stop instead of looping.
-        if (pos <= before) break;
+    for (const ParsedClass& entry : project.classes) read_class(editor, entry);
+    for (const ParsedLink& entry : project.links) {
+        std::cout << "convert_function .^$\n";
+        read_link(editor, entry);
     }
 }
 
-bool read_class(NodeView& editor, std::int64_t& pos)
+void read_class(NodeView& editor, const ParsedClass& entry)
 {
-    const std::vector<std::uint8_t>& buffer = Share_value::Data_MCTS;
-    ParsedClass entry;
-    bool more = false;
-    if (!take_class(buffer.data(), buffer.size(), pos, entry, more).empty()) return false;
-
     ClassRecord& cm = editor.CM;
     store_name(cm.PrimaryKey, entry.key);
     store_name(cm.UserName, entry.name);
@@ -154,16 +138,11 @@ bool read_class(NodeView& editor, std::int64_t& pos)
     cm.method_lines = entry.method_lines;
     copy_data(editor, std::string(), true, 0.f, 0.f);
     clear_staging_class(cm);
-    return more;
 }
 
-void read_link(NodeView& editor, std::int64_t& pos)
+void read_link(NodeView& editor, const ParsedLink& entry)
 {
     print_classes();
-    const std::vector<std::uint8_t>& buffer = Share_value::Data_MCTS;
-    ParsedLink entry;
-    if (!take_link(buffer.data(), buffer.size(), pos, entry).empty()) return;
-
     LinkRecord& staging = editor.load_link;
     store_name(staging.from->PrimaryKey, entry.from);
     store_name(staging.to->PrimaryKey, entry.to);
