@@ -46,6 +46,9 @@ overlap() { # X1 Y1 X2 Y2: two new boxes with a margin
 }
 usable() {
     overlap "$AX" "$AY" "$BX" "$BY" && return 1
+    # Each box's white pixel checked below must lie above the message line that
+    # the save of the layout has just put over the bottom of the canvas.
+    [ $((AY + 60)) -lt $((WH - 50)) ] && [ $((BY + 60)) -lt $((WH - 50)) ] || return 1
     if ! overlap "$BX" "$BY" $SAX $SAY; then ORDER="A B"
     elif ! overlap "$AX" "$AY" $PBX $PBY; then ORDER="B A"
     else return 1; fi
