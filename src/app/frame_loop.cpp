@@ -3,6 +3,7 @@
 
 #include "app/app_context.h"
 #include "app/document_steps.h"
+#include "app/draw_classes_step.h"
 #include "app/new_class_step.h"
 #include "app/project_steps.h"
 #include "diagram/interaction.h"

@@ -1,6 +1,7 @@
 #include "app/generate_mode.h"
 
 #include "codegen/class_name.h"
+#include "codegen/clean_data.h"
 #include "codegen/file_name.h"
 #include "codegen/generate.h"
 #include "codegen/skeleton.h"

@@ -23,10 +23,3 @@ void add_requested_class(AppContext& app)
     std::lock_guard<std::mutex> lock(diagram_mutex);
     copy_data(app.canvas_editor, unique_name(), false, place.x, place.y);
 }
-
-void draw_classes_step(AppContext& app)
-{
-    if (!mode_flags.test(Mode::draw_classes)) return;
-    std::lock_guard<std::mutex> lock(diagram_mutex);
-    draw_classes_pass(app.canvas_editor, app.window);
-}

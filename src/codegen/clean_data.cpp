@@ -1,4 +1,4 @@
-#include "codegen/generate.h"
+#include "codegen/clean_data.h"
 
 #include "platform/console.h"
 #include "platform/fs_path.h"

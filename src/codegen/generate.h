@@ -27,11 +27,3 @@ using WriteCheck = std::function<bool(const std::vector<GeneratedFile>&)>;
 // each problem is reported as it happens.
 std::size_t generate_files(const std::vector<ClassSource>& classes, std::wstring folder,
                            const WriteCheck& check = {});
-
-// One attribute or method line as a C++ declaration.
-std::string make_declaration(std::string line);
-
-// Creates the folder when missing and removes every regular file directly in it.
-// False, with nothing created or removed, when the folder or one on the way to
-// it is a symbolic link: nothing may then be written there either.
-bool clean_data(std::wstring folder);

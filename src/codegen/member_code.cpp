@@ -3,9 +3,8 @@
 #include "codegen/cpp_text.h"
 #include "codegen/function_body.h"
 #include "codegen/function_name.h"
-#include "codegen/generate.h"
-#include "codegen/parameters.h"
 #include "codegen/member_qualifiers.h"
+#include "codegen/parameters.h"
 
 #include <algorithm>
 

@@ -18,3 +18,6 @@ struct MemberCode {
 // its semicolon.
 MemberCode member_code(const MemberLine& member, const std::string& class_name,
                        std::ostream& trace = std::cout);
+
+// One attribute or method line as a C++ declaration.
+std::string make_declaration(std::string line);

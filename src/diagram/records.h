@@ -8,6 +8,9 @@
 
 constexpr std::size_t name_capacity = 128;   // 127 bytes and the NUL
 constexpr std::size_t text_capacity = 1024;  // a text fills its block, NUL or not
+// The bytes of a name a project file keeps: an edit stops there, so a saved
+// name never comes back cut.
+constexpr std::size_t kept_name_bytes = 32;
 
 struct TextBlock {
     char name[text_capacity];

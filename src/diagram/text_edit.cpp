@@ -3,7 +3,6 @@
 #include "diagram/box_geometry.h"
 #include "diagram/box_of.h"
 #include "diagram/text_admission.h"
-#include "project/project_format.h"
 #include "state/shared_state.h"
 
 #include <iostream>
@@ -41,8 +40,7 @@ struct Field {
     std::uint32_t* lines;
 
     std::string read() const { return name ? name_of(*name) : text_of(*block); }
-    // A name longer than a project file keeps would come back cut after saving.
-    std::size_t capacity() const { return name ? stored_name_limit : text_capacity; }
+    std::size_t capacity() const { return name ? kept_name_bytes : text_capacity; }
     void write(const std::string& s) const
     {
         if (name) {

@@ -8,6 +8,8 @@
 // height, px, py (float) and attr_lines, method_lines (u32). A link entry is the
 // two keys, each followed by the separator, then the two side letters.
 
+#include "diagram/records.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -23,7 +25,7 @@ constexpr std::uint8_t field_separator[3] = {'\\', '_', '$'};
 constexpr std::uint8_t class_end_marker[3] = {'.', '^', '$'};
 
 // At most this many bytes of a key or name are written; a text is written whole.
-constexpr std::size_t stored_name_limit = 32;
+constexpr std::size_t stored_name_limit = kept_name_bytes;
 constexpr std::size_t stored_text_limit = 1024;
 // Far beyond any diagram a person draws (a class takes at most about 2 KB), and
 // small enough that reading a wrong file by mistake cannot exhaust memory.

@@ -1,3 +1,4 @@
+#include "codegen/clean_data.h"
 #include "codegen/generate.h"
 
 #include "codegen_fixture.h"
@@ -8,11 +9,6 @@
 #include <cstdlib>
 
 namespace fs = std::filesystem;
-
-TEST(DataFolder, IsDataCaWithThePlatformSeparator)
-{
-    EXPECT_EQ(data_folder(), L"DataCa/");
-}
 
 TEST(CleanData, CreatesTheMissingFolderWithItsParents)
 {

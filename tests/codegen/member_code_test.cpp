@@ -1,4 +1,3 @@
-#include "codegen/generate.h"
 #include "codegen/member_code.h"
 
 #include "codegen_fixture.h"

@@ -11,7 +11,7 @@
 namespace {
 
 // Every piece of every class drawn by itself with the library's shapes, lines
-// and texts, the way the pass was first written.
+// and texts, with no batching and nothing kept between frames.
 const sf::Color ink(60, 60, 60);
 
 const sf::Color highlight(240, 215, 156);

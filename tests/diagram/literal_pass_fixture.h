@@ -1,5 +1,5 @@
 #pragma once
-// The drawing pass as it was first described: every piece of every class drawn
+// The straightforward drawing pass, piece by piece: every piece of every class drawn
 // by itself with the library's shapes, lines and texts, and every link drawn
 // again in each class's turn, curve by curve. The real pass must give the same
 // pixels; the benchmark measures what batching and drawing the links once save.
