@@ -3,7 +3,7 @@
 // traces go to /dev/null, so their cost is counted without flooding the terminal.
 
 #include "ratio_reporter.h"
-#include "stdout_to_null.h"
+#include "support/console_capture.h"
 
 #include "codegen/generate.h"
 #include "codegen/skeleton.h"

@@ -3,7 +3,7 @@
 // Usage: make_big_project OUTPUT.qhv [CLASSES]   (default 1,000 classes)
 
 #include "big_project.h"
-#include "stdout_to_null.h"
+#include "support/console_capture.h"
 
 #include "platform/platform.h"
 #include "project/pack.h"

@@ -6,7 +6,7 @@
 
 #include "big_project.h"
 #include "ratio_reporter.h"
-#include "stdout_to_null.h"
+#include "support/console_capture.h"
 
 #include "diagram/node_view.h"
 #include "diagram/records.h"

@@ -9,53 +9,24 @@
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (defaults: build-bench, 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD=$(cd "${1:-build-bench}" && pwd)
+. bench/lib.sh
+bench_init startup.sh "${1:-build-bench}"
 RUNS=${2:-5}
-APP="$BUILD/quillhaven"
-PROBE="$BUILD/bench/first_frame"
-[ -n "${DISPLAY:-}" ] || { echo "startup.sh: no X display (run it through ./bench.sh)" >&2; exit 1; }
-for f in "$APP" "$PROBE" "$BUILD/bench/make_big_project" /usr/bin/time; do
-    [ -x "$f" ] || { echo "startup.sh: $f is missing" >&2; exit 1; }
-done
-
-WORK=$(mktemp -d /tmp/qh-startup.XXXXXX)
-APP_PID=""
-cleanup() {
-    [ -n "$APP_PID" ] && kill -TERM "$APP_PID" 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
+[ -x /usr/bin/time ] || { echo "startup.sh: /usr/bin/time is missing" >&2; exit 1; }
 "$BUILD/bench/make_big_project" "$WORK/Project.qhv"
 
 # Microseconds of a time printed as seconds with six decimals.
 micros() { local s=${1/./}; echo $((10#$s)); }
 
-# Waits until no window of the program is left from an earlier run.
-wait_no_window() {
-    for _ in $(seq 1 200); do
-        xdotool search --name '^Quillhaven$' >/dev/null 2>&1 || return 0
-        sleep 0.05
-    done
-}
-
 # One start: sets MAPPED_MS and FRAME_MS, leaves the program running as APP_PID.
 # Arguments: the command to start.
 start_once() {
+    local t0
     wait_no_window
-    local t0 out
-    t0=$EPOCHREALTIME
-    (cd "$WORK" && exec "$@" >/dev/null 2>&1) &
-    APP_PID=$!
-    out=$("$PROBE" 120) || { echo "startup.sh: no first frame from: $*" >&2; exit 1; }
-    t0=$(micros "$t0")
-    MAPPED_MS=$(( ($(micros "$(sed -n 's/^mapped //p' <<<"$out")") - t0) / 1000 ))
-    FRAME_MS=$(( ($(micros "$(sed -n 's/^frame //p' <<<"$out")") - t0) / 1000 ))
-}
-
-stop_app() {
-    kill -TERM "$1" 2>/dev/null || true
-    wait "$APP_PID" 2>/dev/null || true
-    APP_PID=""
+    t0=$(micros "$EPOCHREALTIME")
+    start_program "$@"
+    MAPPED_MS=$(( ($(micros "$(sed -n 's/^mapped //p' "$WORK/first_frame.txt")") - t0) / 1000 ))
+    FRAME_MS=$(( ($(micros "$(sed -n 's/^frame //p' "$WORK/first_frame.txt")") - t0) / 1000 ))
 }
 
 # min / median / max of the numbers given.
@@ -68,7 +39,7 @@ startup_times() {
         start_once "$@"
         mapped+=("$MAPPED_MS")
         frame+=("$FRAME_MS")
-        stop_app "$APP_PID"
+        stop_program
     done
     printf '%-21s window viewable after ms: %s\n' "$label:" "$(spread "${mapped[@]}")"
     printf '%-21s first frame after ms:     %s\n' "$label:" "$(spread "${frame[@]}")"
@@ -81,7 +52,7 @@ peak_rss() {
         start_once /usr/bin/time -v -o "$WORK/time-$i.txt" "$@"
         sleep 2
         app=$(pgrep -P "$APP_PID" || true)
-        stop_app "${app:-$APP_PID}"
+        stop_program "${app:-$APP_PID}"
         kib+=("$(sed -n 's/^\s*Maximum resident set size (kbytes): //p' "$WORK/time-$i.txt")")
     done
     printf '%-21s peak RSS in KiB:          %s\n' "$label:" "$(spread "${kib[@]}")"

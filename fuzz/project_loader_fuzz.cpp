@@ -9,18 +9,12 @@
 #include "project/pack.h"
 #include "project/parse.h"
 #include "project/project_format.h"
+#include "support/console_capture.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <iostream>
 
 namespace {
-
-// The traces of millions of loads would only slow the run down.
-struct Silence : std::streambuf {
-    int overflow(int c) override { return c; }
-    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
 
 bool in_class_list(const ClassRecord* r)
 {
@@ -33,12 +27,9 @@ bool in_class_list(const ClassRecord* r)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static Silence silence;
-    static NodeView* loader = [] {
-        std::cout.rdbuf(&silence);
-        std::cerr.rdbuf(&silence);
-        return new NodeView;
-    }();
+    // The traces of millions of loads would only slow the run down.
+    static ConsoleDiscard silence;
+    static NodeView* loader = new NodeView;
 
     copy_data(*loader, "Keep", false, 1.f, 2.f);
     Share_value::Data_MCTS.assign(data, data + size);

@@ -2,6 +2,7 @@
 #include "app/main_w.h"
 #include "platform/platform.h"
 #include "state/shared_state.h"
+#include "support/console_capture.h"
 
 #include <SFML/System/Sleep.hpp>
 
@@ -200,7 +201,7 @@ TEST_F(MainWEvents, TypedTextGoesIntoTheInputBuffer)
 
 TEST_F(MainWEvents, WheelRequestsOneZoomStepPerDirectionAndTraces)
 {
-    testing::internal::CaptureStdout();
+    ConsoleCapture console;
     for (int i = 0; i < 3; ++i) feed(wheel(sf::Mouse::VerticalWheel, 1.f));
     EXPECT_TRUE(ui_flags.test(Ui::zoom_in_step));
     EXPECT_FALSE(ui_flags.test(Ui::zoom_out_step));
@@ -215,7 +216,7 @@ TEST_F(MainWEvents, WheelRequestsOneZoomStepPerDirectionAndTraces)
     EXPECT_FALSE(ui_flags.test(Ui::zoom_out_step));
     feed(wheel(sf::Mouse::VerticalWheel, -2.f));
     EXPECT_TRUE(ui_flags.test(Ui::zoom_out_step));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(console.out(),
               " event.mouseWheelScroll.delta:1\n event.mouseWheelScroll.delta:1\n"
               " event.mouseWheelScroll.delta:1\n event.mouseWheelScroll.delta:-1\n"
               " event.mouseWheelScroll.delta:1\n event.mouseWheelScroll.delta:0\n"

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 TEST(CleanData, CreatesTheMissingFolderWithItsParents)
 {
     ScratchDir scratch;
-    CapturedStreams streams;
+    ConsoleCapture streams;
     clean_data(L"deep/er/DataCa/");
     EXPECT_TRUE(fs::is_directory("deep/er/DataCa"));
     EXPECT_EQ(streams.out(), "Created directory: deep/er/DataCa/\n");
@@ -23,7 +23,7 @@ TEST(CleanData, CreatesTheMissingFolderWithItsParents)
 TEST(CleanData, FirstGenerationCreatesTheFolderAndWritesIntoIt)
 {
     ScratchDir scratch;
-    CapturedStreams streams;
+    ConsoleCapture streams;
     generate_files({{"Shape", "x:int", ""}}, data_folder());
     EXPECT_EQ(streams.out().rfind("clean_data\nCreated directory: DataCa/\nn:Shape\n", 0), 0u) << streams.out();
     EXPECT_TRUE(fs::exists("DataCa/Shape.h"));
@@ -38,7 +38,7 @@ TEST(CleanData, RemovesRegularFilesAndKeepsSubfoldersWithTheirContents)
     write_bytes("DataCa/noextension", "");
     write_bytes("DataCa/sub/kept.h", "kept");
     write_bytes("DataCa/sub/deeper/kept.cpp", "kept");
-    CapturedStreams streams;
+    ConsoleCapture streams;
     clean_data(L"DataCa/");
 
     std::vector<std::string> left;
@@ -59,7 +59,7 @@ TEST(CleanData, RemovesALinkToAFileButNotTheFileItPointsTo)
     fs::create_directory("DataCa");
     write_bytes("outside.txt", "precious");
     fs::create_symlink(scratch.path() / "outside.txt", "DataCa/link.txt");
-    CapturedStreams streams;
+    ConsoleCapture streams;
     clean_data(L"DataCa/");
     EXPECT_FALSE(fs::exists(fs::symlink_status("DataCa/link.txt")));
     EXPECT_EQ(read_bytes("outside.txt"), "precious");
@@ -70,7 +70,7 @@ TEST(CleanData, AFileNamedLikeTheFolderIsRefusedAndLeftAlone)
 {
     ScratchDir scratch;
     write_bytes("DataCa", "a file");
-    CapturedStreams streams;
+    ConsoleCapture streams;
     generate_files({{"Shape", "", ""}}, data_folder());
     EXPECT_EQ(read_bytes("DataCa"), "a file");
     EXPECT_EQ(streams.err().rfind("The provided path is not a directory.\n", 0), 0u) << streams.err();
@@ -89,7 +89,7 @@ TEST(CleanData, AnUnremovableFileIsReportedAndGenerationGoesOn)
         GTEST_SKIP() << "this file system cannot make a file immutable";
     std::string out, err;
     {
-        CapturedStreams streams;
+        ConsoleCapture streams;
         generate_files({{"Shape", "x:int", ""}}, data_folder());
         out = streams.out();
         err = streams.err();
@@ -106,7 +106,7 @@ TEST(CleanData, AnUnremovableFileIsReportedAndGenerationGoesOn)
 TEST(CleanData, ARemovedClassLeavesNoFileAtTheNextGeneration)
 {
     ScratchDir scratch;
-    CapturedStreams quiet;
+    ConsoleCapture quiet;
     generate_files({{"Keep", "", ""}, {"Gone", "", ""}}, data_folder());
     ASSERT_TRUE(fs::exists("DataCa/Gone.h"));
     generate_files({{"Keep", "", ""}}, data_folder());
@@ -162,7 +162,7 @@ TEST(CleanData, ALinkedFolderOnTheWayIsNeitherCleanedNorWrittenThrough)
         const bool generated = std::wstring(c.folder) == data_folder();
         std::string out, err;
         {
-            CapturedStreams streams;
+            ConsoleCapture streams;
             if (generated)
                 generate_files({{"Shape", "x:int", ""}}, data_folder());
             else

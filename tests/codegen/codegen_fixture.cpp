@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <stdexcept>
 
@@ -19,17 +18,6 @@ ScratchDir::~ScratchDir()
     std::error_code ec;
     std::filesystem::current_path(previous_, ec);
     std::filesystem::remove_all(path_, ec);
-}
-
-CapturedStreams::CapturedStreams()
-    : old_out_(std::cout.rdbuf(out_.rdbuf())), old_err_(std::cerr.rdbuf(err_.rdbuf()))
-{
-}
-
-CapturedStreams::~CapturedStreams()
-{
-    std::cout.rdbuf(old_out_);
-    std::cerr.rdbuf(old_err_);
 }
 
 std::string read_bytes(const std::filesystem::path& file)

@@ -2,9 +2,9 @@
 // Helpers for the generator's tests: a scratch folder that is also the working
 // directory, captured console streams, and whole-file reads.
 
+#include "support/console_capture.h"
+
 #include <filesystem>
-#include <iosfwd>
-#include <sstream>
 #include <string>
 
 // A fresh folder under the system's temporary folder, made the working
@@ -21,24 +21,6 @@ public:
 private:
     std::filesystem::path path_;
     std::filesystem::path previous_;
-};
-
-// Collects what is written to std::cout and std::cerr while it lives.
-class CapturedStreams {
-public:
-    CapturedStreams();
-    ~CapturedStreams();
-    CapturedStreams(const CapturedStreams&) = delete;
-    CapturedStreams& operator=(const CapturedStreams&) = delete;
-
-    std::string out() const { return out_.str(); }
-    std::string err() const { return err_.str(); }
-
-private:
-    std::ostringstream out_;
-    std::ostringstream err_;
-    std::streambuf* old_out_;
-    std::streambuf* old_err_;
 };
 
 std::string read_bytes(const std::filesystem::path& file);

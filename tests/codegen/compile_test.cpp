@@ -85,7 +85,7 @@ TEST(GeneratedSources, CompileWithTheCompiler)
     if (std::system("g++ --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no g++ on this machine";
     ScratchDir scratch;
     {
-        CapturedStreams quiet;
+        ConsoleCapture quiet;
         generate_files(diagram, L"DataCa/");
     }
     write_bytes("prelude.h", prelude);

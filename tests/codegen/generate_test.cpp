@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -26,7 +27,7 @@ protected:
 
     std::string generate(const std::vector<ClassSource>& classes)
     {
-        CapturedStreams streams;
+        ConsoleCapture streams;
         written = generate_files(classes, L"out/");
         err = streams.err();
         return streams.out();
@@ -39,13 +40,83 @@ protected:
 
 } // namespace
 
-TEST_F(Generate, WorkedExampleGivesAHeaderAndASourceThatCompileTogether)
+// What each diagram gives: the header (inside its include guard) and, where
+// given, the source of the class whose files are named `file`.
+TEST_F(Generate, EachDiagramGivesItsHeaderAndSource)
 {
-    generate({{"Shape", "x:int\ny:float", "area():float"}});
-    EXPECT_EQ(written, 2u);
-    EXPECT_EQ(file("Shape.h"), guarded("SHAPE_H", "class Shape\r\n{\r\nint x;\r\nfloat y;\r\nfloat area();\r\n\r\n};"));
-    EXPECT_EQ(file("Shape.cpp"), "#include \"Shape.h\"\r\n\r\nfloat Shape::area()\r\n{\r\n    return {};\r\n}\r\n");
-    EXPECT_EQ(err, "");
+    const std::string utf8_name = "Gr\xc3\xb6\xc3\x9f" "e\xe5\x9b\xbe"; // "Größe图"
+    const struct {
+        const char* what;
+        std::vector<ClassSource> classes;
+        std::string file;
+        std::string guard;
+        std::string header;
+        std::optional<std::string> source; // none where only the header matters
+        std::size_t written;
+    } cases[] = {
+        {"the worked example: a header and a source that compile together",
+         {{"Shape", "x:int\ny:float", "area():float"}},
+         "Shape", "SHAPE_H",
+         "class Shape\r\n{\r\nint x;\r\nfloat y;\r\nfloat area();\r\n\r\n};",
+         "#include \"Shape.h\"\r\n\r\nfloat Shape::area()\r\n{\r\n    return {};\r\n}\r\n", 2},
+        {"empty texts give three empty lines and an include only",
+         {{"Empty", "", ""}},
+         "Empty", "EMPTY_H",
+         "class Empty\r\n{\r\n\r\n\r\n\r\n};",
+         "#include \"Empty.h\"\r\n\r\n", 2},
+        {"texts ending in a line break give an empty line and no definition",
+         {{"A", "x:int\n", "f():void\n"}},
+         "A", "A_H",
+         "class A\r\n{\r\nint x;\r\n\r\nvoid f();\r\n\r\n\r\n};",
+         "#include \"A.h\"\r\n\r\nvoid A::f()\r\n{\r\n}\r\n", 2},
+        {"a UTF-8 name gives the same bytes in the file name and the header",
+         {{utf8_name, "v:int", ""}},
+         utf8_name, "GR_C3_B6_C3_9FE_E5_9B_BE_H",
+         "class " + utf8_name + "\r\n{\r\nint v;\r\n\r\n\r\n};",
+         "#include \"" + utf8_name + ".h\"\r\n\r\n", 2},
+        {"spaces around the colon are kept",
+         {{"S", " x : int", "area() :float"}},
+         "S", "S_H",
+         "class S\r\n{\r\n int  x ;\r\nfloat area() ;\r\n\r\n};",
+         "#include \"S.h\"\r\n\r\nfloat S::area() \r\n{\r\n    return {};\r\n}\r\n", 2},
+        {"constructor, destructor and parameters",
+         {{"P", "", "P()\n~P()\nmove(dx:int, dy:int):void"}},
+         "P", "P_H",
+         "class P\r\n{\r\n\r\nP();\r\n~P();\r\nvoid move(int dx, int dy);\r\n\r\n};",
+         "#include \"P.h\"\r\n\r\n"
+         "P::P()\r\n{\r\n}\r\n"
+         "P::~P()\r\n{\r\n}\r\n"
+         "void P::move(int dx, int dy)\r\n{\r\n}\r\n", 2},
+        {"a later class of the same name wins",
+         {{"Twin", "a:int", ""}, {"Twin", "b:int", ""}},
+         "Twin", "TWIN_H",
+         "class Twin\r\n{\r\nint b;\r\n\r\n\r\n};",
+         std::nullopt, 4},
+        {"marked lines go under a label where the visibility changes",
+         {{"Node", "value:int\n+next:Node*\nprev:Node*\n-id:int", "-reset():void\n+Node()\n~size():int"}},
+         "Node", "NODE_H",
+         "class Node\r\n{\r\n"
+         "int value;\r\n"
+         "public:\r\nNode* next;\r\nNode* prev;\r\n"
+         "private:\r\nint id;\r\nvoid reset();\r\n"
+         "public:\r\nNode();\r\nint size();\r\n"
+         "\r\n};",
+         "#include \"Node.h\"\r\n\r\n"
+         "void Node::reset()\r\n{\r\n}\r\n"
+         "Node::Node()\r\n{\r\n}\r\n"
+         "int Node::size()\r\n{\r\n    return {};\r\n}\r\n", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        generate(c.classes);
+        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(err, "");
+        EXPECT_TRUE(fs::exists(target / fs::u8path(c.file + ".h")));
+        EXPECT_EQ(file(c.file + ".h"), guarded(c.guard, c.header));
+        if (c.source) {
+            EXPECT_EQ(file(c.file + ".cpp"), *c.source);
+        }
+    }
 }
 
 TEST_F(Generate, TracesEachClassAndEachLine)
@@ -57,20 +128,6 @@ TEST_F(Generate, TracesEachClassAndEachLine)
                    "float\nfloat y\nfloat y;\n"
                    "float\nfloat area()\nfloat area();\n"
                    "n:B\nvalueN:B\n");
-}
-
-TEST_F(Generate, EmptyTextsGiveThreeEmptyLinesAndAnIncludeOnly)
-{
-    generate({{"Empty", "", ""}});
-    EXPECT_EQ(file("Empty.h"), guarded("EMPTY_H", "class Empty\r\n{\r\n\r\n\r\n\r\n};"));
-    EXPECT_EQ(file("Empty.cpp"), "#include \"Empty.h\"\r\n\r\n");
-}
-
-TEST_F(Generate, TextsEndingInALineBreakGiveAnEmptyLineAndNoDefinition)
-{
-    generate({{"A", "x:int\n", "f():void\n"}});
-    EXPECT_EQ(file("A.h"), guarded("A_H", "class A\r\n{\r\nint x;\r\n\r\nvoid f();\r\n\r\n\r\n};"));
-    EXPECT_EQ(file("A.cpp"), "#include \"A.h\"\r\n\r\nvoid A::f()\r\n{\r\n}\r\n");
 }
 
 TEST_F(Generate, CarriageReturnsNeverReachAFile)
@@ -85,38 +142,6 @@ TEST_F(Generate, CarriageReturnsNeverReachAFile)
         EXPECT_EQ(without_crlf.find('\r'), std::string::npos) << *bytes;
     }
     EXPECT_EQ(header, guarded("C_H", "class C\r\n{\r\nint x;\r\nfloat y;\r\nvoid f();\r\nint g();\r\n\r\n};"));
-}
-
-TEST_F(Generate, Utf8NameGivesTheSameBytesInTheFileNameAndTheHeader)
-{
-    const std::string name = "Gr\xc3\xb6\xc3\x9f" "e\xe5\x9b\xbe"; // "Größe图"
-    generate({{name, "v:int", ""}});
-    EXPECT_TRUE(fs::exists(target / fs::u8path(name + ".h")));
-    EXPECT_EQ(file(name + ".h"), guarded("GR_C3_B6_C3_9FE_E5_9B_BE_H", "class " + name + "\r\n{\r\nint v;\r\n\r\n\r\n};"));
-    EXPECT_EQ(file(name + ".cpp"), "#include \"" + name + ".h\"\r\n\r\n");
-}
-
-TEST_F(Generate, SpacesAroundTheColonAreKept)
-{
-    generate({{"S", " x : int", "area() :float"}});
-    EXPECT_EQ(file("S.h"), guarded("S_H", "class S\r\n{\r\n int  x ;\r\nfloat area() ;\r\n\r\n};"));
-    EXPECT_EQ(file("S.cpp"), "#include \"S.h\"\r\n\r\nfloat S::area() \r\n{\r\n    return {};\r\n}\r\n");
-}
-
-TEST_F(Generate, ConstructorDestructorAndParameters)
-{
-    generate({{"P", "", "P()\n~P()\nmove(dx:int, dy:int):void"}});
-    EXPECT_EQ(file("P.h"), guarded("P_H", "class P\r\n{\r\n\r\nP();\r\n~P();\r\nvoid move(int dx, int dy);\r\n\r\n};"));
-    EXPECT_EQ(file("P.cpp"), "#include \"P.h\"\r\n\r\n"
-                             "P::P()\r\n{\r\n}\r\n"
-                             "P::~P()\r\n{\r\n}\r\n"
-                             "void P::move(int dx, int dy)\r\n{\r\n}\r\n");
-}
-
-TEST_F(Generate, LaterClassOfTheSameNameWins)
-{
-    generate({{"Twin", "a:int", ""}, {"Twin", "b:int", ""}});
-    EXPECT_EQ(file("Twin.h"), guarded("TWIN_H", "class Twin\r\n{\r\nint b;\r\n\r\n\r\n};"));
 }
 
 TEST_F(Generate, UnsafeNamesWriteNothingAndGenerationGoesOn)
@@ -184,21 +209,6 @@ TEST_F(Generate, AChosenFolderIsNeverEmptied)
     EXPECT_EQ(out.find("Deleted: "), std::string::npos);
 }
 
-TEST_F(Generate, MarkedLinesGoUnderALabelWhereTheVisibilityChanges)
-{
-    generate({{"Node", "value:int\n+next:Node*\nprev:Node*\n-id:int", "-reset():void\n+Node()\n~size():int"}});
-    EXPECT_EQ(file("Node.h"), guarded("NODE_H", "class Node\r\n{\r\n"
-                                                "int value;\r\n"
-                                                "public:\r\nNode* next;\r\nNode* prev;\r\n"
-                                                "private:\r\nint id;\r\nvoid reset();\r\n"
-                                                "public:\r\nNode();\r\nint size();\r\n"
-                                                "\r\n};"));
-    EXPECT_EQ(file("Node.cpp"), "#include \"Node.h\"\r\n\r\n"
-                                "void Node::reset()\r\n{\r\n}\r\n"
-                                "Node::Node()\r\n{\r\n}\r\n"
-                                "int Node::size()\r\n{\r\n    return {};\r\n}\r\n");
-}
-
 TEST_F(Generate, ANameThatIsNotAnIdentifierIsWarnedAboutAndStillWritten)
 {
     generate({{"Class(1)", "", ""}, {"My Class", "", ""}, {"Fine_2", "", ""}, {"int", "", ""}});
@@ -217,7 +227,7 @@ TEST_F(Generate, ACheckSeesEveryFileBeforeAnyIsWrittenAndMayRefuseThem)
     std::vector<GeneratedFile> seen;
     bool written = true;
     {
-        CapturedStreams streams;
+        ConsoleCapture streams;
         written = generate_files({{"A", "x:int", ""}, {"con", "", ""}, {"B", "", "f()"}}, L"out/",
                                  [&](const std::vector<GeneratedFile>& files) {
                                      seen = files;
@@ -232,7 +242,7 @@ TEST_F(Generate, ACheckSeesEveryFileBeforeAnyIsWrittenAndMayRefuseThem)
     EXPECT_EQ(seen[2].path, L"out/B.h");
     EXPECT_EQ(seen[3].path, L"out/B.cpp");
 
-    CapturedStreams streams;
+    ConsoleCapture streams;
     EXPECT_TRUE(generate_files({{"A", "x:int", ""}, {"con", "", ""}, {"B", "", "f()"}}, L"out/",
                                [](const std::vector<GeneratedFile>&) { return true; }));
     for (const GeneratedFile& f : seen) EXPECT_EQ(read_bytes(scratch.path() / fs::path(f.path)), f.bytes);
@@ -269,8 +279,7 @@ TEST_F(Generate, ReplacedFilesAreTheExistingOnesWithOtherBytes)
         {"written twice, differing last", {file("Twice.h", "last"), file("Twice.h", "other")}, 1},
         {"all together",
          {file("New.h", "x"), file("Same.h", "class Same"), file("Other.cpp", "generated"),
-          file("Linked.cpp", "generated")},
-         2},
+          file("Linked.cpp", "generated")}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -34,14 +34,14 @@ TEST(MakeDeclaration, TurnsEachKindOfLineIntoADeclaration)
         {"a\rrea():fl\roat", "float area();"},
     };
     for (const Case& c : cases) {
-        CapturedStreams quiet;
+        ConsoleCapture quiet;
         EXPECT_EQ(make_declaration(c.line), c.declaration) << c.line;
     }
 }
 
 TEST(MakeDeclaration, TracesTheTypeTheSwapAndTheDeclaration)
 {
-    CapturedStreams streams;
+    ConsoleCapture streams;
     make_declaration("x:int\n");
     make_declaration("Shape()");
     EXPECT_EQ(streams.out(), "not find (n)\nint\nint x\nint x;\n");
@@ -49,7 +49,7 @@ TEST(MakeDeclaration, TracesTheTypeTheSwapAndTheDeclaration)
 
 TEST(MakeDeclaration, OnlyTheFirstLineBreakIsRemoved)
 {
-    CapturedStreams quiet;
+    ConsoleCapture quiet;
     EXPECT_EQ(make_declaration("a\nb\n"), "ab\n;");
 }
 
@@ -70,7 +70,7 @@ TEST(MemberDefinition, QualifiesTheMemberWithItsClass)
         {"  ", ""},
     };
     for (const Case& c : cases) {
-        CapturedStreams quiet;
+        ConsoleCapture quiet;
         EXPECT_EQ(member_code(read_member_line(c.line), "Shape").definition, c.definition) << c.line;
     }
 }
@@ -148,7 +148,7 @@ TEST(MemberCode, ReadsBothNotationsAndTheUmlMarks)
         {"+ public:", "public:", ""},
     };
     for (const Case& c : cases) {
-        CapturedStreams quiet;
+        ConsoleCapture quiet;
         const MemberCode code = member_code(read_member_line(c.line), "Shape");
         EXPECT_EQ(code.declaration, c.declaration) << c.line;
         EXPECT_EQ(code.definition, c.definition) << c.line;
@@ -167,7 +167,7 @@ TEST(MemberCode, VisibilityMarksAreReadAndPackageCountsAsPublic)
         {"~Shape()", Access::unmarked},        {"-~Shape()", Access::private_access},
     };
     for (const Case& c : cases) {
-        CapturedStreams quiet;
+        ConsoleCapture quiet;
         EXPECT_EQ(read_member_line(c.line).access, c.access) << c.line;
     }
 }
@@ -194,7 +194,7 @@ TEST(MemberCode, BodiesReturnWhatTheTypeAllows)
         {"auto size() -> std::size_t", {"return {};"}},
     };
     for (const Case& c : cases) {
-        CapturedStreams quiet;
+        ConsoleCapture quiet;
         EXPECT_EQ(member_code(read_member_line(c.line), "Shape").body, c.body) << c.line;
     }
 }

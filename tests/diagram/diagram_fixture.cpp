@@ -1,26 +1,13 @@
 #include "diagram_fixture.h"
 
 #include "state/shared_state.h"
-
-#include <cstdlib>
-
-namespace {
-
-sf::Font& loaded(sf::Font& font, const char* file)
-{
-    if (!font.getInfo().family.empty()) return font;
-    EXPECT_TRUE(font.loadFromFile(std::string(QH_BINARY_DIR "/font/") + file)) << file;
-    return font;
-}
-
-} // namespace
+#include "support/diagram_records.h"
+#include "support/program_fonts.h"
 
 void DiagramTest::SetUp()
 {
-    static sf::Font title, members;
     reset_shared_state();
-    font_title = &loaded(title, "RobotoCondensed-Bold.ttf");
-    font_members = &loaded(members, "FiraCode-Bold.ttf");
+    ASSERT_TRUE(use_program_fonts());
     free_diagram();
     view = std::make_unique<NodeView>();
 }
@@ -35,23 +22,10 @@ void DiagramTest::TearDown()
 ClassRecord* DiagramTest::add_class(const std::string& key, float x, float y, const std::string& attributes,
                                     const std::string& methods)
 {
-    copy_data(*view, key, false, x, y);
-    ClassRecord* r = class_list;
-    while (r->next) r = r->next;
-    store_text(*r->AD, attributes);
-    store_text(*r->MD, methods);
-    r->attr_lines = count_lines(*r->AD);
-    r->method_lines = count_lines(*r->MD);
-    return r;
+    return append_added_class(*view, key, x, y, attributes, methods);
 }
 
 LinkRecord* DiagramTest::add_link(ClassRecord* from, char from_side, ClassRecord* to, char to_side)
 {
-    auto* l = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
-    l->from = from;
-    l->from_side = static_cast<std::uint8_t>(from_side);
-    l->to = to;
-    l->to_side = static_cast<std::uint8_t>(to_side);
-    append_link(l);
-    return l;
+    return append_link_record(from, from_side, to, to_side);
 }

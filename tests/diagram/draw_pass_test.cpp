@@ -3,6 +3,7 @@
 
 #include "diagram/draw_pass.h"
 #include "state/shared_state.h"
+#include "support/console_capture.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 
@@ -10,9 +11,6 @@
 #include <functional>
 #include <random>
 #include <utility>
-
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
 
 namespace {
 
@@ -27,9 +25,10 @@ sf::Image render(NodeView& view, Pass pass, const sf::View* canvas_view = nullpt
     if (canvas_view) rt.setView(*canvas_view);
     rt.clear(canvas);
     view.caret_clock.restart();
-    CaptureStdout();
-    pass(view, rt);
-    GetCapturedStdout();
+    {
+        ConsoleCapture quiet;
+        pass(view, rt);
+    }
     rt.display();
     return rt.getTexture().copyToImage();
 }
@@ -94,9 +93,9 @@ std::string pass_output(NodeView& view)
 {
     sf::RenderTexture rt;
     EXPECT_TRUE(rt.create(600, 400));
-    CaptureStdout();
+    ConsoleCapture console;
     draw_classes_pass(view, rt);
-    return GetCapturedStdout();
+    return console.out();
 }
 
 } // namespace

@@ -3,17 +3,15 @@
 #include "diagram/draw_pass.h"
 #include "state/shared_state.h"
 
-#include <iostream>
-
 void InteractionTest::SetUp()
 {
     DiagramTest::SetUp();
-    saved_cout_ = std::cout.rdbuf(out_.rdbuf());
+    console_.emplace();
 }
 
 void InteractionTest::TearDown()
 {
-    std::cout.rdbuf(saved_cout_);
+    console_.reset();
     DiagramTest::TearDown();
 }
 
@@ -62,7 +60,5 @@ void InteractionTest::release(float x, float y)
 
 std::string InteractionTest::traces()
 {
-    std::string s = out_.str();
-    out_.str({});
-    return s;
+    return console_->take_out();
 }

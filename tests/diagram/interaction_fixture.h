@@ -4,11 +4,12 @@
 
 #include "diagram_fixture.h"
 #include "diagram/interaction.h"
+#include "support/console_capture.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
 
 class InteractionTest : public DiagramTest {
@@ -32,7 +33,6 @@ protected:
     std::string traces();
 
 private:
-    std::ostringstream out_;
-    std::streambuf* saved_cout_ = nullptr;
+    std::optional<ConsoleCapture> console_;
     std::unique_ptr<sf::RenderTexture> canvas_;
 };

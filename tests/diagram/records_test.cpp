@@ -1,11 +1,10 @@
 #include "diagram_fixture.h"
 
+#include "support/console_capture.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
 
 TEST_F(DiagramTest, UniqueNameTakesTheFirstFreeKey)
 {
@@ -38,18 +37,18 @@ TEST_F(DiagramTest, FindNameTracesAndLeavesTheOutPointerWhenMissing)
 {
     ClassRecord* sentinel = reinterpret_cast<ClassRecord*>(&sentinel);
     ClassRecord* out = sentinel;
-    CaptureStdout();
+    ConsoleCapture console;
     EXPECT_FALSE(FindName("Class", &out));
-    EXPECT_EQ(GetCapturedStdout(), "step1\n");
+    EXPECT_EQ(console.take_out(), "step1\n");
     EXPECT_EQ(out, sentinel);
 
     add_class("Class", 0, 0);
     ClassRecord* second = add_class("Class(1)", 0, 0);
     store_name(second->UserName, "Shown");
-    CaptureStdout();
+    console.take_out();
     EXPECT_TRUE(FindName("Class(1)", &out));
     EXPECT_FALSE(FindName("Shown", &out));
-    EXPECT_EQ(GetCapturedStdout(), "step1\nFindName:Class(1)\nstep1\n");
+    EXPECT_EQ(console.take_out(), "step1\nFindName:Class(1)\nstep1\n");
     EXPECT_EQ(out, second);
 }
 
@@ -104,9 +103,9 @@ TEST_F(DiagramTest, CopyFromTheStagingRecordTracesItsTexts)
     cm.height = 120;
     cm.attr_lines = 2;
     cm.method_lines = 3;
-    CaptureStdout();
+    ConsoleCapture console;
     copy_data(*view, "ignored", true, 99, 99);
-    EXPECT_EQ(GetCapturedStdout(), "x\n:\ni\nn\nt\n!copy_dataCM.MD->name::area():float\n");
+    EXPECT_EQ(console.out(), "x\n:\ni\nn\nt\n!copy_dataCM.MD->name::area():float\n");
     const ClassRecord& r = *class_list;
     EXPECT_STREQ(r.PrimaryKey, "Shape");
     EXPECT_STREQ(r.UserName, "Form");
@@ -138,9 +137,10 @@ TEST_F(DiagramTest, OverlongNamesAndTextsAreCutAtTheirCapacity)
     // A staging record whose fields run to their very end still gives terminated names.
     std::memset(view->CM.PrimaryKey, 'k', name_capacity);
     std::memset(view->CM.UserName, 'u', name_capacity);
-    testing::internal::CaptureStdout();
-    copy_data(*view, "", true, 0, 0);
-    testing::internal::GetCapturedStdout();
+    {
+        ConsoleCapture quiet;
+        copy_data(*view, "", true, 0, 0);
+    }
     EXPECT_EQ(std::string(class_list->next->PrimaryKey), std::string(127, 'k'));
     EXPECT_EQ(std::string(class_list->next->UserName), std::string(127, 'u'));
 }

@@ -3,38 +3,17 @@
 #include "project/pack.h"
 #include "project/project_format.h"
 #include "state/shared_state.h"
-
-#include <cstdlib>
-#include <iostream>
+#include "support/diagram_records.h"
 
 ClassRecord* add_class(const std::string& key, float px, float py, const std::string& attributes,
                        const std::string& methods)
 {
-    ClassRecord* r = new_class_record();
-    r->AD = new_text_block();
-    r->MD = new_text_block();
-    store_name(r->PrimaryKey, key);
-    store_name(r->UserName, key);
-    store_text(*r->AD, attributes);
-    store_text(*r->MD, methods);
-    r->width = 250.f;
-    r->height = 95.f;
-    r->px = px;
-    r->py = py;
-    r->attr_lines = count_lines(*r->AD);
-    r->method_lines = count_lines(*r->MD);
-    append_class(r);
-    return r;
+    return append_filled_class(key, key, attributes, methods, px, py, 250.f, 95.f);
 }
 
 void add_link(ClassRecord* from, char from_side, ClassRecord* to, char to_side)
 {
-    auto* l = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
-    l->from = from;
-    l->from_side = static_cast<std::uint8_t>(from_side);
-    l->to = to;
-    l->to_side = static_cast<std::uint8_t>(to_side);
-    append_link(l);
+    append_link_record(from, from_side, to, to_side);
 }
 
 ClassRecord* find_class(const std::string& key)
@@ -51,7 +30,7 @@ Bytes packed()
 
 void DocumentTest::SetUp()
 {
-    saved_cout_ = std::cout.rdbuf(quiet_.rdbuf());
+    quiet_.emplace();
     reset_shared_state();
     free_diagram();
     Share_value::Data_MCTS.clear();
@@ -64,5 +43,5 @@ void DocumentTest::TearDown()
     free_diagram();
     Share_value::Data_MCTS.clear();
     reset_shared_state();
-    std::cout.rdbuf(saved_cout_);
+    quiet_.reset();
 }

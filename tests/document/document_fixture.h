@@ -3,12 +3,13 @@
 // the program's traces are kept out of the test's output.
 
 #include "diagram/node_view.h"
+#include "support/console_capture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,5 @@ protected:
     std::unique_ptr<NodeView> view;
 
 private:
-    std::ostringstream quiet_;
-    std::streambuf* saved_cout_ = nullptr;
+    std::optional<ConsoleCapture> quiet_;
 };

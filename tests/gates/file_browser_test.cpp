@@ -1,4 +1,5 @@
 #include "gates/file_browser.h"
+#include "support/console_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +45,11 @@ TEST(ListFiles, ListsRegularFilesAndFileLinksButNoFolders)
     fs::create_symlink(t.path / "gone", t.path / "dangling");
 
     std::vector<std::string> list;
-    testing::internal::CaptureStderr();
-    list_files(t.path, list);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    {
+        ConsoleCapture console;
+        list_files(t.path, list);
+        EXPECT_EQ(console.err(), "");
+    }
     // Names stay the file system's bytes.
     EXPECT_EQ(sorted(list), (std::vector<std::string>{"Größe.cpp", "Shape.h", "link.h"}));
 }
@@ -68,9 +71,9 @@ TEST(ListFiles, AFolderOfOnlySubfoldersGivesNothingAndNoMessage)
     fs::create_directories(t.path / "one" / "deeper");
     fs::create_directory(t.path / "two");
     std::vector<std::string> list;
-    testing::internal::CaptureStderr();
+    ConsoleCapture console;
     list_files(t.path, list);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(console.err(), "");
     EXPECT_TRUE(list.empty());
 }
 
@@ -90,9 +93,12 @@ TEST(ListFiles, ReportsWhatCannotBeListedAndKeepsTheList)
     };
     for (const Case& c : cases) {
         std::vector<std::string> list{"kept"};
-        testing::internal::CaptureStderr();
-        list_files(c.folder, list);
-        const std::string err = testing::internal::GetCapturedStderr();
+        std::string err;
+        {
+            ConsoleCapture console;
+            list_files(c.folder, list);
+            err = console.err();
+        }
         EXPECT_EQ(err.rfind(c.message_start, 0), 0u) << c.folder << ": " << err;
         EXPECT_EQ(err.back(), '\n');
         EXPECT_EQ(list, std::vector<std::string>{"kept"}) << c.folder;
@@ -113,9 +119,9 @@ TEST(ReadFile, AFileThatCannotBeOpenedLeavesTheBufferAndSaysSo)
 {
     TempFolder t;
     std::vector<char> buffer{'x'};
-    testing::internal::CaptureStderr();
+    ConsoleCapture console;
     read_file((t.path / "vanished.h").string(), buffer);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Failed to open the file!\n");
+    EXPECT_EQ(console.err(), "Failed to open the file!\n");
     EXPECT_EQ(buffer, std::vector<char>{'x'});
 }
 
@@ -126,9 +132,8 @@ TEST(Preview, StopsAtTheFirstZeroByteAndIsEmptyForAMissingFile)
     t.write("Empty.h", "");
     EXPECT_EQ(preview_of((t.path / "Z.h").string()), "before\r\n");
     EXPECT_EQ(preview_of((t.path / "Empty.h").string()), "");
-    testing::internal::CaptureStderr();
+    ConsoleCapture quiet;
     EXPECT_EQ(preview_of((t.path / "missing.h").string()), "");
-    testing::internal::GetCapturedStderr();
 }
 
 TEST(Paging, WrapsAroundAtBothEnds)

@@ -1,5 +1,6 @@
 #include "gates/gates_w.h"
 #include "state/shared_state.h"
+#include "support/console_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -80,9 +81,11 @@ TEST_F(GatesPreview, AFileGoneSinceTheListingPreviewsEmptyButKeepsItsName)
     write("A.h", "a");
     GatesW gates;
     gates.file_list = {"A.h", "Gone.h"};
-    testing::internal::CaptureStderr();
-    gates.page_forward();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Failed to open the file!\n");
+    {
+        ConsoleCapture console;
+        gates.page_forward();
+        EXPECT_EQ(console.err(), "Failed to open the file!\n");
+    }
     EXPECT_EQ(gates.file_name_text.getString().toAnsiString(), "Gone.h");
     EXPECT_EQ(gates.preview_text.getString().toAnsiString(), "");
 }

@@ -1,6 +1,7 @@
 #include "panel/side_panel.h"
 #include "panel_fixture.h"
 #include "state/shared_state.h"
+#include "support/console_capture.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 
@@ -17,9 +18,11 @@ protected:
         reset_shared_state();
         resources = std::make_unique<PanelResources>();
         ASSERT_TRUE(target.create(1200, 820));
-        testing::internal::CaptureStdout();
-        panel = std::make_unique<SidePanel>(target);
-        construction_output = testing::internal::GetCapturedStdout();
+        {
+            ConsoleCapture console;
+            panel = std::make_unique<SidePanel>(target);
+            construction_output = console.out();
+        }
         canvas_view = canvas_view_for({1200, 820}, 1.f, {0.f, 0.f});
     }
     void TearDown() override

@@ -6,13 +6,14 @@
 #include "picture/diagram_picture.h"
 #include "picture/png_picture.h"
 #include "state/shared_state.h"
+#include "support/diagram_records.h"
+#include "support/program_fonts.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -21,39 +22,17 @@ protected:
     void SetUp() override
     {
         reset_shared_state();
-        ASSERT_TRUE(title.loadFromFile(QH_BINARY_DIR "/font/RobotoCondensed-Bold.ttf"));
-        ASSERT_TRUE(members.loadFromFile(QH_BINARY_DIR "/font/FiraCode-Bold.ttf"));
-        font_title = &title;
-        font_members = &members;
+        ASSERT_TRUE(use_program_fonts());
         free_diagram();
         NodeView maker;
-        ClassRecord* a = add(maker, "Shape", 120.5f, 80.f, "x:int\ny:float", "area():float");
-        ClassRecord* b = add(maker, "Kreis \xC3\x9C\xE2\x86\x92", 520.f, 260.25f, "r:float", "");
-        auto* l = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
-        *l = LinkRecord{};
-        l->from = a;
-        l->from_side = 'R';
-        l->to = b;
-        l->to_side = 'L';
-        append_link(l);
+        ClassRecord* a = append_added_class(maker, "Shape", 120.5f, 80.f, "x:int\ny:float", "area():float");
+        ClassRecord* b = append_added_class(maker, "Kreis \xC3\x9C\xE2\x86\x92", 520.f, 260.25f, "r:float", "");
+        append_link_record(a, 'R', b, 'L');
     }
     void TearDown() override
     {
         free_diagram();
         reset_shared_state();
-    }
-
-    static ClassRecord* add(NodeView& view, const std::string& key, float x, float y, const std::string& attributes,
-                            const std::string& methods)
-    {
-        copy_data(view, key, false, x, y);
-        ClassRecord* r = class_list;
-        while (r->next) r = r->next;
-        store_text(*r->AD, attributes);
-        store_text(*r->MD, methods);
-        r->attr_lines = count_lines(*r->AD);
-        r->method_lines = count_lines(*r->MD);
-        return r;
     }
 
     // The diagram as a window of `size` pixels shows it with `view`.
@@ -104,8 +83,6 @@ protected:
                                                   static_cast<unsigned>(frame.height)));
         return picture;
     }
-
-    sf::Font title, members;
 };
 
 } // namespace

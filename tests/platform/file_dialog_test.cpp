@@ -3,6 +3,7 @@
 
 #include "platform/file_dialog.h"
 #include "report/message_line.h"
+#include "support/console_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -138,9 +139,13 @@ TEST_F(FileDialogTest, MissingProgramGivesTheMarkerAndOneLine)
 {
     // A file named zenity that cannot be run does not count.
     std::ofstream(dir / "bin" / "zenity") << "not a program";
-    testing::internal::CaptureStderr();
-    const std::wstring result = open_chooser(dialog);
-    const std::string err = testing::internal::GetCapturedStderr();
+    std::wstring result;
+    std::string err;
+    {
+        ConsoleCapture console;
+        result = open_chooser(dialog);
+        err = console.err();
+    }
     EXPECT_EQ(result, L"X$%");
     EXPECT_EQ(err, "No file dialog program found: install zenity or kdialog\n");
     const std::optional<ShownMessage> shown = shown_message();
@@ -187,10 +192,10 @@ TEST_F(FileDialogTest, QuestionIsYesOnlyWhenAnsweredYes)
 
 TEST_F(FileDialogTest, NoQuestionProgramIsNoAndOneLine)
 {
-    testing::internal::CaptureStderr();
+    ConsoleCapture console;
     const bool yes = ask_yes_no(L"Quillhaven Save", L"Replace?");
     EXPECT_FALSE(yes);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "No file dialog program found: install zenity or kdialog\n");
+    EXPECT_EQ(console.err(), "No file dialog program found: install zenity or kdialog\n");
 }
 
 // Quitting ends a chooser that another thread is blocked in, and no chooser

@@ -28,7 +28,7 @@ TEST_F(FuzzReplayTest, SeedFilesAreWholeProjects)
     ASSERT_FALSE(seeds.empty());
     for (const auto& file : seeds) {
         SCOPED_TRACE(file.string());
-        StreamCapture capture;
+        ConsoleCapture capture;
         load_data(*loader, wide(file));
         EXPECT_EQ(capture.err(), "");
         EXPECT_FALSE(capture.out().empty());
@@ -47,7 +47,7 @@ TEST_F(FuzzReplayTest, FoundInputsAreRefusedOrLoadedWhole)
         Bytes plain = read_file(file);
         mask_bytes(plain);
         const bool whole = parse_project(plain.data(), plain.size()).problem.empty();
-        StreamCapture capture;
+        ConsoleCapture capture;
         load_data(*loader, wide(file));
         if (whole) {
             EXPECT_EQ(capture.err().find("Cannot open"), std::string::npos);

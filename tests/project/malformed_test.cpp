@@ -10,50 +10,11 @@
 #include "report/message_line.h"
 #include "state/shared_state.h"
 
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
 
 namespace {
-
-Bytes text(const std::string& s)
-{
-    return Bytes(s.begin(), s.end());
-}
-
-Bytes operator+(Bytes a, const Bytes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-const Bytes sep = text("\\_$");
-
-Bytes numbers(float width = 250.f, float height = 95.f, float px = 10.f, float py = 20.f)
-{
-    Bytes out;
-    for (float f : {width, height, px, py}) {
-        std::uint32_t bits;
-        std::memcpy(&bits, &f, 4);
-        for (int s = 0; s < 32; s += 8) out.push_back(static_cast<std::uint8_t>(bits >> s));
-    }
-    for (int i = 0; i < 2; ++i) out.insert(out.end(), {1, 0, 0, 0});
-    return out;
-}
-
-Bytes entry(const std::string& key, const std::string& name = "N", const std::string& attributes = "",
-            const std::string& methods = "")
-{
-    return text(key) + sep + text(name) + sep + text(attributes) + sep + text(methods) + sep + numbers();
-}
-
-Bytes link(const std::string& from, const std::string& to, const std::string& sides = "RL")
-{
-    return text(from) + sep + text(to) + sep + text(sides);
-}
-
-const Bytes marker = text(".^$");
 
 class MalformedTest : public ProjectTest {
 protected:
@@ -69,7 +30,7 @@ protected:
     {
         const auto file = dir / "bad file.qhv";
         write_file(file, masked(plain));
-        StreamCapture capture;
+        ConsoleCapture capture;
         load_data(*loader, wide(file));
         return capture.err();
     }
@@ -85,7 +46,7 @@ struct BadCase {
 
 TEST_F(MalformedTest, RefusedFilesNameTheProblemAndChangeNothing)
 {
-    const Bytes good = entry("A") + entry("B") + marker + link("A", "B");
+    const Bytes good = class_entry("A") + class_entry("B") + marker + link_entry("A", "B");
     float nan = std::numeric_limits<float>::quiet_NaN();
     float inf = std::numeric_limits<float>::infinity();
     const Bytes nan_entry = text("A") + sep + sep + sep + sep + numbers(nan);
@@ -100,35 +61,40 @@ TEST_F(MalformedTest, RefusedFilesNameTheProblemAndChangeNothing)
         {"missing separator after the method text",
          text("A") + sep + text("N") + sep + sep + text("m") + numbers() + marker,
          "class entry 1 at byte 0: no separator ends its method text"},
-        {"key of 128 bytes", entry(std::string(128, 'k')) + marker, "its key is 128 bytes long, more than 127"},
-        {"name of 128 bytes", entry("A", std::string(128, 'n')) + marker, "its name is 128 bytes long"},
-        {"text of 1025 bytes", entry("A", "N", std::string(1025, 't')) + marker,
+        {"key of 128 bytes", class_entry(std::string(128, 'k')) + marker, "its key is 128 bytes long, more than 127"},
+        {"name of 128 bytes", class_entry("A", std::string(128, 'n')) + marker, "its name is 128 bytes long"},
+        {"text of 1025 bytes", class_entry("A", "N", std::string(1025, 't')) + marker,
          "its attribute text is 1025 bytes long, more than 1024"},
-        {"methods of 1025 bytes", entry("A", "N", "", std::string(1025, 't')) + marker, "its method text is 1025"},
+        {"methods of 1025 bytes", class_entry("A", "N", "", std::string(1025, 't')) + marker,
+         "its method text is 1025"},
         {"cut inside the numbers", text("A") + sep + sep + sep + sep + Bytes(23, 0), "cut inside its numbers"},
-        {"no end marker", entry("A"), "ends after it without the class end marker"},
-        {"damaged end marker", entry("A") + text(".^x") + link("A", "A"), "class end marker after it is damaged"},
-        {"end marker cut short", entry("A") + text(".^"), "class end marker after it is damaged"},
-        {"second entry broken", entry("A") + text("B") + sep + marker, "class entry 2 at byte 38: no separator ends its name"},
+        {"no end marker", class_entry("A"), "ends after it without the class end marker"},
+        {"damaged end marker", class_entry("A") + text(".^x") + link_entry("A", "A"),
+         "class end marker after it is damaged"},
+        {"end marker cut short", class_entry("A") + text(".^"), "class end marker after it is damaged"},
+        {"second entry broken", class_entry("A") + text("B") + sep + marker,
+         "class entry 2 at byte 38: no separator ends its name"},
         {"width not a number", nan_entry + marker, "its width is not a finite number"},
         {"height infinite", neg_inf_entry + marker, "its height is not a finite number"},
         {"x infinite", inf_entry + marker, "its x position is not a finite number"},
         {"y not a number", nan_py + marker, "its y position is not a finite number"},
         {"link without side letters", good + text("A") + sep + text("B") + sep,
          "link entry 2 at byte 89: it is cut before its side letters"},
-        {"link with one side letter", good + link("A", "B", "R"), "cut before its side letters"},
+        {"link with one side letter", good + link_entry("A", "B", "R"), "cut before its side letters"},
         {"link without its second separator", good + text("A") + sep + text("BRL"), "no separator ends its second key"},
         {"one stray byte after the links", good + text("R"), "link entry 2"},
-        {"link with an unknown first side", good + link("A", "B", "XL"),
+        {"link with an unknown first side", good + link_entry("A", "B", "XL"),
          "link entry 2 at byte 89: its side letters are not two of L, R and D"},
-        {"link with an unknown second side", good + link("A", "B", "Rr"), "side letters are not two of L, R and D"},
-        {"link with a NUL side", good + link("A", "B", std::string("D\0", 2)), "side letters are not"},
-        {"link key of 128 bytes", good + link(std::string(128, 'A'), "B"), "its first key is 128 bytes long"},
-        {"two classes with one key", entry("A") + entry("A") + marker, "two classes carry the key \"A\""},
-        {"keys equal up to a NUL byte", entry(std::string("A\0x", 3)) + entry(std::string("A\0y", 3)) + marker,
+        {"link with an unknown second side", good + link_entry("A", "B", "Rr"),
+         "side letters are not two of L, R and D"},
+        {"link with a NUL side", good + link_entry("A", "B", std::string("D\0", 2)), "side letters are not"},
+        {"link key of 128 bytes", good + link_entry(std::string(128, 'A'), "B"), "its first key is 128 bytes long"},
+        {"two classes with one key", class_entry("A") + class_entry("A") + marker, "two classes carry the key \"A\""},
+        {"keys equal up to a NUL byte",
+         class_entry(std::string("A\0x", 3)) + class_entry(std::string("A\0y", 3)) + marker,
          "two classes carry the key"},
         {"keys alike in the 32 bytes a file keeps",
-         entry(std::string(32, 'k') + "1") + entry(std::string(32, 'k') + "2") + marker,
+         class_entry(std::string(32, 'k') + "1") + class_entry(std::string(32, 'k') + "2") + marker,
          "two keys begin with the same 32 bytes"},
     };
     for (const BadCase& c : cases) {
@@ -152,7 +118,7 @@ TEST_F(MalformedTest, FieldsAtTheirCapacityLoad)
     const std::string key(127, 'k');
     const std::string name(127, 'n');
     const std::string full(1024, 't');
-    const std::string err = load_plain(entry(key, name, full, full) + marker);
+    const std::string err = load_plain(class_entry(key, name, full, full) + marker);
     EXPECT_EQ(err, "");
     ASSERT_NE(class_list, nullptr);
     EXPECT_EQ(name_of(class_list->PrimaryKey), key);
@@ -163,13 +129,13 @@ TEST_F(MalformedTest, FieldsAtTheirCapacityLoad)
 
 TEST_F(MalformedTest, EveryCutOfAValidFileLoadsWholeOrNotAtAll)
 {
-    const Bytes classes = entry("Class", "Shape", "x:int\ny:int", "f():void") + entry("Class(1)", "C", "", "g") +
-                          entry("Class(2)", "D");
-    const Bytes links = link("Class", "Class(1)") + link("Class(1)", "Class(2)", "DL");
+    const Bytes classes = class_entry("Class", "Shape", "x:int\ny:int", "f():void") +
+                          class_entry("Class(1)", "C", "", "g") + class_entry("Class(2)", "D");
+    const Bytes links = link_entry("Class", "Class(1)") + link_entry("Class(1)", "Class(2)", "DL");
     const Bytes whole = classes + marker + links;
     // A cut right after the marker or after a link entry is itself a whole project.
     const std::size_t after_marker = classes.size() + marker.size();
-    const std::size_t after_first_link = after_marker + link("Class", "Class(1)").size();
+    const std::size_t after_first_link = after_marker + link_entry("Class", "Class(1)").size();
 
     for (std::size_t n = 0; n < whole.size(); ++n) {
         SCOPED_TRACE("cut at " + std::to_string(n));
@@ -190,8 +156,8 @@ TEST_F(MalformedTest, EveryCutOfAValidFileLoadsWholeOrNotAtAll)
 
 TEST_F(MalformedTest, LinkToAMissingKeyIsLeftOutAndTheRestLoads)
 {
-    const Bytes plain = entry("A") + entry("B") + marker + link("A", "Gone") + link("A", "B", "RD") +
-                        link("Nobody", "B");
+    const Bytes plain = class_entry("A") + class_entry("B") + marker + link_entry("A", "Gone") +
+                        link_entry("A", "B", "RD") + link_entry("Nobody", "B");
     const std::string err = load_plain(plain);
     EXPECT_EQ(err, "Link from \"A\" to \"Gone\" not created: no class carries the key \"Gone\"\n"
                    "Link from \"Nobody\" to \"B\" not created: no class carries the key \"Nobody\"\n");
@@ -216,7 +182,7 @@ TEST_F(MalformedTest, FilesThatCannotBeReadSayWhy)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.string());
-        StreamCapture capture;
+        ConsoleCapture capture;
         EXPECT_FALSE(load_data(*loader, wide(c.path)));
         const std::string line = "Cannot open \"" + c.path.string() + "\": " + c.reason + "; the diagram is unchanged";
         EXPECT_EQ(capture.err(), "Failed to open file\n" + line + "\n");
@@ -232,11 +198,11 @@ TEST_F(MalformedTest, FilesThatCannotBeReadSayWhy)
 TEST_F(MalformedTest, RandomBytesNeverBreakTheDiagram)
 {
     std::mt19937 rng(20240611);
-    const Bytes valid = entry("Class", "S", "x:int\n\ry", "f()") + entry("Class(1)") + marker +
-                        link("Class", "Class(1)") + link("Class(1)", "Class", "DD");
+    const Bytes valid = class_entry("Class", "S", "x:int\n\ry", "f()") + class_entry("Class(1)") + marker +
+                        link_entry("Class", "Class(1)") + link_entry("Class(1)", "Class", "DD");
     auto byte = std::uniform_int_distribution<int>(0, 255);
     int accepted = 0;
-    StreamCapture quiet;
+    ConsoleCapture quiet;
     for (int round = 0; round < 3000; ++round) {
         Bytes plain;
         if (round % 2 == 0) {
@@ -265,7 +231,7 @@ TEST_F(MalformedTest, RandomBytesNeverBreakTheDiagram)
 
 TEST(ParseTest, ReadersRefusePositionsOutsideTheBuffer)
 {
-    const Bytes plain = entry("A") + marker;
+    const Bytes plain = class_entry("A") + marker;
     for (std::int64_t pos : {std::int64_t{-1}, static_cast<std::int64_t>(plain.size()) + 1,
                              std::numeric_limits<std::int64_t>::min()}) {
         ParsedClass c;

@@ -11,19 +11,6 @@
 
 namespace {
 
-Bytes text(const std::string& s)
-{
-    return Bytes(s.begin(), s.end());
-}
-
-Bytes operator+(Bytes a, const Bytes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-const Bytes sep = text("\\_$");
-const Bytes marker = text(".^$");
 // IEEE 754 single precision, low byte first.
 const Bytes f250{0x00, 0x00, 0x7A, 0x43};
 const Bytes f95{0x00, 0x00, 0xBE, 0x42};
@@ -40,7 +27,7 @@ TEST_F(PackTest, EmptyDiagramIsTheMarkerAloneAndSavesMasked)
     EXPECT_EQ(Share_value::Data_MCTS, marker);
 
     const auto file = dir / "empty.qhv";
-    StreamCapture capture;
+    ConsoleCapture capture;
     save_data(wide(file));
     const std::string out = capture.out();
     EXPECT_EQ(read_file(file), (Bytes{'.' ^ 0x5A, '^' ^ 0x5A, '$' ^ 0x5A}));
@@ -62,7 +49,7 @@ TEST_F(PackTest, SaveTracesEveryByteOnItsOwnLine)
         expected += "Share_value::Data_MCTS[" + std::to_string(i) + "]:" + static_cast<char>(buffer[i]) + '\n';
     expected += " buffer_size:123457\n";
 
-    StreamCapture capture;
+    ConsoleCapture capture;
     save_data(wide(dir / "traced.qhv"));
     const std::string out = capture.out();
     ASSERT_EQ(out.size(), expected.size());
@@ -100,7 +87,7 @@ TEST_F(PackTest, TwoClassesAndOneLinkAre128Bytes)
 
     const auto file = dir / "example.qhv";
     {
-        StreamCapture quiet;
+        ConsoleCapture quiet;
         save_data(wide(file));
     }
     EXPECT_EQ(read_file(file), masked(expected));

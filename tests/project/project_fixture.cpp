@@ -4,11 +4,10 @@
 #include "project/project_format.h"
 #include "report/message_line.h"
 #include "state/shared_state.h"
+#include "support/diagram_records.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <ostream>
 
@@ -17,31 +16,49 @@
 ClassRecord* add_class(const std::string& key, const std::string& name, const std::string& attributes,
                        const std::string& methods, float px, float py, float width, float height)
 {
-    ClassRecord* r = new_class_record();
-    r->AD = new_text_block();
-    r->MD = new_text_block();
-    store_name(r->PrimaryKey, key);
-    store_name(r->UserName, name);
-    store_text(*r->AD, attributes);
-    store_text(*r->MD, methods);
-    r->width = width;
-    r->height = height;
-    r->px = px;
-    r->py = py;
-    r->attr_lines = count_lines(*r->AD);
-    r->method_lines = count_lines(*r->MD);
-    append_class(r);
-    return r;
+    return append_filled_class(key, name, attributes, methods, px, py, width, height);
 }
 
 void add_link(ClassRecord* from, char from_side, ClassRecord* to, char to_side)
 {
-    LinkRecord* l = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
-    l->from = from;
-    l->from_side = static_cast<std::uint8_t>(from_side);
-    l->to = to;
-    l->to_side = static_cast<std::uint8_t>(to_side);
-    append_link(l);
+    append_link_record(from, from_side, to, to_side);
+}
+
+Bytes text(const std::string& s)
+{
+    return Bytes(s.begin(), s.end());
+}
+
+Bytes operator+(Bytes a, const Bytes& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const Bytes sep{'\\', '_', '$'};
+const Bytes marker{'.', '^', '$'};
+
+Bytes numbers(float width, float height, float px, float py)
+{
+    Bytes out;
+    for (float f : {width, height, px, py}) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, 4);
+        for (int s = 0; s < 32; s += 8) out.push_back(static_cast<std::uint8_t>(bits >> s));
+    }
+    for (int i = 0; i < 2; ++i) out.insert(out.end(), {1, 0, 0, 0});
+    return out;
+}
+
+Bytes class_entry(const std::string& key, const std::string& name, const std::string& attributes,
+                  const std::string& methods)
+{
+    return text(key) + sep + text(name) + sep + text(attributes) + sep + text(methods) + sep + numbers();
+}
+
+Bytes link_entry(const std::string& from, const std::string& to, const std::string& sides)
+{
+    return text(from) + sep + text(to) + sep + text(sides);
 }
 
 bool ClassValue::operator==(const ClassValue& o) const
@@ -108,17 +125,6 @@ void write_file(const std::filesystem::path& p, const Bytes& bytes)
 std::wstring wide(const std::filesystem::path& p)
 {
     return utf8::decode(p.string());
-}
-
-StreamCapture::StreamCapture()
-    : old_out_(std::cout.rdbuf(out_.rdbuf())), old_err_(std::cerr.rdbuf(err_.rdbuf()))
-{
-}
-
-StreamCapture::~StreamCapture()
-{
-    std::cout.rdbuf(old_out_);
-    std::cerr.rdbuf(old_err_);
 }
 
 void ProjectTest::SetUp()

@@ -3,16 +3,29 @@
 // a fixture that leaves the lists, the buffer and the flags empty around each test.
 
 #include "diagram/node_view.h"
+#include "support/console_capture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <sstream>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
 using Bytes = std::vector<std::uint8_t>;
+
+// A project file's plain bytes written by hand, apart from the program's packing.
+Bytes text(const std::string& s);
+Bytes operator+(Bytes a, const Bytes& b);
+extern const Bytes sep;    // ends each field
+extern const Bytes marker; // ends the class entries
+// A class entry's six numbers: these four floats, low byte first, then both line counts 1.
+Bytes numbers(float width = 250.f, float height = 95.f, float px = 10.f, float py = 20.f);
+// A class entry with these fields and the numbers' defaults.
+Bytes class_entry(const std::string& key, const std::string& name = "N", const std::string& attributes = "",
+                  const std::string& methods = "");
+Bytes link_entry(const std::string& from, const std::string& to, const std::string& sides = "RL");
 
 // Appends a class record with these fields; line counts follow the texts.
 ClassRecord* add_class(const std::string& key, const std::string& name, const std::string& attributes = "",
@@ -44,24 +57,6 @@ Bytes masked(Bytes plain);
 Bytes read_file(const std::filesystem::path& p);
 void write_file(const std::filesystem::path& p, const Bytes& bytes);
 std::wstring wide(const std::filesystem::path& p);
-
-// Collects what the program writes to std::cout and std::cerr while alive
-// (the test's own reports go to stdio and stay visible).
-class StreamCapture {
-public:
-    StreamCapture();
-    ~StreamCapture();
-    StreamCapture(const StreamCapture&) = delete;
-    StreamCapture& operator=(const StreamCapture&) = delete;
-    std::string out() const { return out_.str(); }
-    std::string err() const { return err_.str(); }
-
-private:
-    std::ostringstream out_;
-    std::ostringstream err_;
-    std::streambuf* old_out_;
-    std::streambuf* old_err_;
-};
 
 class ProjectTest : public ::testing::Test {
 protected:

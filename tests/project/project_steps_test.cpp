@@ -91,12 +91,12 @@ TEST_F(ProjectStepsTest, NewFreesTheDiagramAndCountsItsLinks)
     add_link(b, 'D', a, 'L');
     start_edit_and_drags();
     {
-        StreamCapture capture;
+        ConsoleCapture capture;
         new_step(*canvas, *doc);
         EXPECT_EQ(capture.out(), "") << "no request, nothing done";
     }
     ui_flags.set(Ui::new_request);
-    StreamCapture capture;
+    ConsoleCapture capture;
     new_step(*canvas, *doc);
     EXPECT_EQ(capture.out(), "ative attributeEdite out rest\n"
                              "step1\nstep2\nname_user:Class(1)\nname_user:Class\nstep3\n0\n2\n");
@@ -112,7 +112,7 @@ TEST_F(ProjectStepsTest, SaveWritesWhereTheDialogAnswers)
     const auto file = dir / "saved here.qhv";
     answer(file);
     ui_flags.set(Ui::save_request);
-    StreamCapture capture;
+    ConsoleCapture capture;
     save_step(dialog, *doc);
     EXPECT_EQ(capture.out().rfind(file.string() + "\nShare_value::Data_MCTS[0]:C\n", 0), 0u) << capture.out();
     EXPECT_EQ(read_file(file).size(), 49u);
@@ -124,7 +124,7 @@ TEST_F(ProjectStepsTest, CancelledSavePrintsTheMarkerAndKeepsThePackedBytes)
     add_class("Class", "Class");
     setenv("FAKE_STATUS", "1", 1);
     ui_flags.set(Ui::save_request);
-    StreamCapture capture;
+    ConsoleCapture capture;
     save_step(dialog, *doc);
     EXPECT_EQ(capture.out(), "X$%\nempty\n");
     EXPECT_EQ(Share_value::Data_MCTS.size(), 49u) << "the project is packed before the dialog";
@@ -135,7 +135,7 @@ TEST_F(ProjectStepsTest, DiagramTheFormatCannotHoldIsNotSaved)
 {
     add_class("Class", "Bad\\_$Name");
     ui_flags.set(Ui::save_request);
-    StreamCapture capture;
+    ConsoleCapture capture;
     save_step(dialog, *doc);
     EXPECT_EQ(capture.err(), "Cannot save the project: the name of class \"Bad\\_$Name\" holds \"\\_$\", "
                              "which a project file cannot store\n");
@@ -154,7 +154,7 @@ TEST_F(ProjectStepsTest, CommandLinePathOpensWithoutADialog)
 
     ui_flags.set(Ui::open_request);
     ui_flags.set(Ui::open_from_argument);
-    StreamCapture capture;
+    ConsoleCapture capture;
     open_step(*loader, *canvas, dialog, wide(file), *doc);
     EXPECT_FALSE(std::filesystem::exists(mark));
     EXPECT_EQ(capture.err(), "");
@@ -177,7 +177,7 @@ TEST_F(ProjectStepsTest, OpenLoadsWhatTheDialogAnswersAndCancelKeepsTheDiagram)
     setenv("FAKE_STATUS", "1", 1);
     ui_flags.set(Ui::open_request);
     {
-        StreamCapture capture;
+        ConsoleCapture capture;
         open_step(*loader, *canvas, dialog, L"", *doc);
         EXPECT_EQ(capture.out(), "empty\n");
     }
@@ -188,7 +188,7 @@ TEST_F(ProjectStepsTest, OpenLoadsWhatTheDialogAnswersAndCancelKeepsTheDiagram)
     setenv("FAKE_STATUS", "0", 1);
     answer(file);
     ui_flags.set(Ui::open_request);
-    StreamCapture capture;
+    ConsoleCapture capture;
     open_step(*loader, *canvas, dialog, L"", *doc);
     ASSERT_NE(class_list, nullptr);
     EXPECT_EQ(name_of(class_list->UserName), "Saved");
@@ -202,7 +202,7 @@ TEST_F(ProjectStepsTest, CtrlSSavesToTheProjectsOwnFileAndAsksOnlyTheFirstTime)
     answer(first);
     ui_flags.set(Ui::quick_save_request);
     {
-        StreamCapture quiet;
+        ConsoleCapture quiet;
         save_step(dialog, *doc);
     }
     EXPECT_TRUE(std::filesystem::exists(mark)) << "an untitled project asks where";
@@ -216,7 +216,7 @@ TEST_F(ProjectStepsTest, CtrlSSavesToTheProjectsOwnFileAndAsksOnlyTheFirstTime)
     EXPECT_TRUE(doc->history.modified());
     ui_flags.set(Ui::quick_save_request);
     {
-        StreamCapture capture;
+        ConsoleCapture capture;
         save_step(dialog, *doc);
         EXPECT_EQ(capture.out().rfind(first.string() + "\nShare_value::Data_MCTS[0]:C\n", 0), 0u);
     }
@@ -229,7 +229,7 @@ TEST_F(ProjectStepsTest, CtrlSSavesToTheProjectsOwnFileAndAsksOnlyTheFirstTime)
     answer(second);
     ui_flags.set(Ui::save_request);
     {
-        StreamCapture quiet;
+        ConsoleCapture quiet;
         save_step(dialog, *doc);
     }
     EXPECT_TRUE(std::filesystem::exists(mark));
@@ -244,7 +244,7 @@ TEST_F(ProjectStepsTest, UndoAfterNewOrOpenBringsTheDiagramBack)
     free_diagram();
     add_link(add_class("Class", "A", "x:int"), 'R', add_class("Class(1)", "B"), 'L');
     const Bytes unsaved = pack_project(class_list, link_list);
-    StreamCapture quiet;
+    ConsoleCapture quiet;
 
     ui_flags.set(Ui::new_request);
     new_step(*canvas, *doc);

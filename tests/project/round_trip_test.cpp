@@ -23,7 +23,7 @@ int occurrences(const std::string& haystack, const std::string& needle)
 
 void save_to(const std::filesystem::path& file)
 {
-    StreamCapture quiet;
+    ConsoleCapture quiet;
     pack_data();
     save_data(wide(file));
 }
@@ -34,7 +34,7 @@ struct Output {
 
 Output load_from(NodeView& loader, const std::filesystem::path& file)
 {
-    StreamCapture capture;
+    ConsoleCapture capture;
     load_data(loader, wide(file));
     return {capture.out(), capture.err()};
 }

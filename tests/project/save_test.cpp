@@ -71,7 +71,7 @@ protected:
 
     std::string save_failing(const std::filesystem::path& path)
     {
-        StreamCapture capture;
+        ConsoleCapture capture;
         save_data(wide(path));
         // The window's message line shows the console's last line.
         const std::optional<ShownMessage> shown = shown_message();
@@ -98,7 +98,7 @@ protected:
 TEST_F(SaveTest, ReplacesTheFileAndKeepsItsPermissions)
 {
     chmod(target.c_str(), 0640);
-    StreamCapture capture;
+    ConsoleCapture capture;
     save_data(wide(target));
     EXPECT_EQ(capture.err(), "");
     EXPECT_EQ(read_file(target), masked(packed));
@@ -117,7 +117,7 @@ TEST_F(SaveTest, SavingThroughALinkWritesTheFileItPointsTo)
 {
     const auto link = dir / "shortcut.qhv";
     std::filesystem::create_symlink(target, link);
-    StreamCapture quiet;
+    ConsoleCapture quiet;
     save_data(wide(link));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(read_file(target), masked(packed));

@@ -3,11 +3,10 @@
 #include "report/message_line.h"
 #include "report/report.h"
 #include "report/wording.h"
+#include "support/console_capture.h"
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -23,20 +22,6 @@ protected:
         reset_message_line();
         report_info_on_console(false);
     }
-};
-
-struct Console {
-    Console() : out_(std::cout.rdbuf(out.rdbuf())), err_(std::cerr.rdbuf(err.rdbuf())) {}
-    ~Console()
-    {
-        std::cout.rdbuf(out_);
-        std::cerr.rdbuf(err_);
-    }
-    std::ostringstream out, err;
-
-private:
-    std::streambuf* out_;
-    std::streambuf* err_;
 };
 
 } // namespace
@@ -90,22 +75,22 @@ TEST_F(MessageLineTest, PostsFromTwoThreadsAllCount)
 TEST_F(MessageLineTest, ProblemsReachStandardErrorInfoOnlyWithoutAWindow)
 {
     {
-        Console console;
+        ConsoleCapture console;
         report_problem("Cannot open \"x\": gone; the diagram is unchanged");
         report_info("Saved x");
-        EXPECT_EQ(console.err.str(), "Cannot open \"x\": gone; the diagram is unchanged\n");
-        EXPECT_EQ(console.out.str(), "") << "the window shows news of success; the trace stays as it was";
+        EXPECT_EQ(console.err(), "Cannot open \"x\": gone; the diagram is unchanged\n");
+        EXPECT_EQ(console.out(), "") << "the window shows news of success; the trace stays as it was";
     }
     EXPECT_EQ(shown_message()->text, "Saved x");
     report_info_on_console(true);
-    Console console;
+    ConsoleCapture console;
     report_info("Exported the diagram to x.svg");
-    EXPECT_EQ(console.out.str(), "Exported the diagram to x.svg\n");
+    EXPECT_EQ(console.out(), "Exported the diagram to x.svg\n");
 }
 
 TEST_F(MessageLineTest, SummaryKeepsTheLastProblemOfItsWorkInSight)
 {
-    Console console;
+    ConsoleCapture console;
     const std::uint64_t quiet = message_serial();
     report_summary("Generated 4 files in DataCa/", quiet);
     EXPECT_EQ(shown_message()->text, "Generated 4 files in DataCa/");
@@ -117,7 +102,7 @@ TEST_F(MessageLineTest, SummaryKeepsTheLastProblemOfItsWorkInSight)
     EXPECT_EQ(shown_message()->text, "Generated 2 files in DataCa/; Error: the class name \"a/b\" cannot be a "
                                      "file name; no files written for it");
     EXPECT_EQ(shown_message()->kind, MessageKind::problem);
-    EXPECT_EQ(console.err.str(), "Error: the class name \"a/b\" cannot be a file name; no files written for it\n")
+    EXPECT_EQ(console.err(), "Error: the class name \"a/b\" cannot be a file name; no files written for it\n")
         << "the summary is not written again on the console";
 }
 

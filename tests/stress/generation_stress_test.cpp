@@ -8,6 +8,7 @@
 #include "diagram/node_view.h"
 #include "platform/platform.h"
 #include "state/shared_state.h"
+#include "support/console_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,6 @@ TEST(GenerationStress, SnapshotsAndGenerationNeverSeeAHalfChangedClass)
 {
     ScratchFolder scratch;
     NodeView view;
-    std::streambuf* out = std::cout.rdbuf(nullptr);  // the traces of thousands of generations
 
     const fs::path chosen_path = scratch.path / "chosen";
     fs::create_directory(chosen_path);
@@ -120,29 +120,31 @@ TEST(GenerationStress, SnapshotsAndGenerationNeverSeeAHalfChangedClass)
     std::atomic<bool> stop{false};
     std::atomic<int> generations{0};
     std::atomic<int> torn{0};
-    std::thread worker([&] {
-        while (!stop.load()) {
-            const std::vector<ClassSource> classes = snapshot_classes();
-            for (const ClassSource& c : classes)
-                if (!consistent(c)) ++torn;
-            generate_files(classes, generations.load() % 2 ? data_folder() : chosen);
-            ++generations;
-        }
-    });
-
-    std::mt19937 rng(7);
-    int next_number = 0;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     int edits = 0;
-    while (std::chrono::steady_clock::now() < end || generations.load() < 20) {
-        edit_once(view, rng, next_number);
-        ++edits;
-        // The real main thread leaves the lock between frames; so does this one.
-        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    {
+        ConsoleDiscard quiet; // the traces of thousands of generations
+        std::thread worker([&] {
+            while (!stop.load()) {
+                const std::vector<ClassSource> classes = snapshot_classes();
+                for (const ClassSource& c : classes)
+                    if (!consistent(c)) ++torn;
+                generate_files(classes, generations.load() % 2 ? data_folder() : chosen);
+                ++generations;
+            }
+        });
+
+        std::mt19937 rng(7);
+        int next_number = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < end || generations.load() < 20) {
+            edit_once(view, rng, next_number);
+            ++edits;
+            // The real main thread leaves the lock between frames; so does this one.
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+        stop.store(true);
+        worker.join();
     }
-    stop.store(true);
-    worker.join();
-    std::cout.rdbuf(out);
 
     EXPECT_EQ(torn.load(), 0);
     EXPECT_GE(generations.load(), 20);

@@ -46,12 +46,4 @@ done
 xdotool search --onlyvisible --name '^Enter Name$' >/dev/null 2>&1 && fail "generation window did not close"
 pass "the generation window closes with its X"
 
-# The close glyph ends the program with status 0.
-# The close button acts on the first event after the press.
-move 1185 9
-settle
-press
-release
-app_wait_exit 60 >"$WORK/status" || fail "program did not end after the close glyph"
-[ "$(cat "$WORK/status")" = 0 ] || fail "exit status after close: $(cat "$WORK/status")"
-pass "the close glyph ends the program with status 0"
+close_with_glyph

@@ -73,3 +73,15 @@ near() {
 # frame of the release may open a window or a dialog over the pointer, so no
 # frame is awaited after it.
 click_settled() { move "$1" "$2"; settle; press; settle; release; }
+
+# close_with_glyph: the close glyph ends the program with status 0. The close
+# button acts on the first event after the press.
+close_with_glyph() {
+    move 1185 9
+    settle
+    press
+    release
+    app_wait_exit 60 >"$WORK/status" || fail "program did not end after the close glyph"
+    [ "$(cat "$WORK/status")" = 0 ] || fail "exit status after close: $(cat "$WORK/status")"
+    pass "the close glyph ends the program with status 0"
+}

@@ -32,12 +32,4 @@ changed=$(compare -metric AE -fuzz 5% "$WORK/canvas_before.png" "$WORK/canvas_af
 [ "${changed%%.*}" -gt 10000 ] 2>/dev/null || fail "no class appeared ($changed pixels changed)"
 pass "a click on + adds a class"
 
-# The close glyph ends the program with status 0.
-# The close button acts on the first event after the press.
-move 1185 9
-settle
-press
-release
-app_wait_exit 60 >"$WORK/status" || fail "program did not end after the close glyph"
-[ "$(cat "$WORK/status")" = 0 ] || fail "exit status after close: $(cat "$WORK/status")"
-pass "the close glyph ends the program with status 0"
+close_with_glyph

@@ -25,12 +25,4 @@ xdotool search --onlyvisible --name '^Quillhaven Save$' >/dev/null 2>&1 && fail 
 [ -e "$WORK/Project.qhv" ] && fail "a cancelled save wrote a file"
 pass "the save dialog appears and, cancelled, gives empty"
 
-# The close glyph ends the program with status 0.
-# The close button acts on the first event after the press.
-move 1185 9
-settle
-press
-release
-app_wait_exit 60 >"$WORK/status" || fail "program did not end after the close glyph"
-[ "$(cat "$WORK/status")" = 0 ] || fail "exit status after close: $(cat "$WORK/status")"
-pass "the close glyph ends the program with status 0"
+close_with_glyph
