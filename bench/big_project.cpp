@@ -3,7 +3,6 @@
 #include "diagram/box_geometry.h"
 #include "diagram/records.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -54,12 +53,8 @@ void build_big_project(int classes)
     }
 
     for (int i = 0; i < classes; ++i) {
-        LinkRecord* l = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
-        l->from = records[static_cast<std::size_t>(i)];
-        l->from_side = 'R';
-        l->to = records[static_cast<std::size_t>((i + 1) % classes)];
-        l->to_side = 'L';
-        append_link(l);
+        append_link(new_link_record(records[static_cast<std::size_t>(i)], 'R',
+                                    records[static_cast<std::size_t>((i + 1) % classes)], 'L'));
     }
 }
 

@@ -14,7 +14,6 @@
 #include <SFML/OpenGL.hpp>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <random>
 
@@ -74,12 +73,12 @@ struct Scene {
         }
         const char sides[] = {'L', 'R', 'D'};
         for (int i = 0; i < n; ++i) {
-            auto* l = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
-            l->from = classes[rng() % classes.size()];
-            l->from_side = sides[rng() % 3];
-            l->to = classes[rng() % classes.size()];
-            l->to_side = sides[rng() % 3];
-            append_link(l);
+            // One draw a statement: the order in which a compiler evaluates arguments cannot change the scene.
+            ClassRecord* from = classes[rng() % classes.size()];
+            const char from_side = sides[rng() % 3];
+            ClassRecord* to = classes[rng() % classes.size()];
+            const char to_side = sides[rng() % 3];
+            append_link(new_link_record(from, from_side, to, to_side));
         }
     }
 

@@ -3,6 +3,7 @@
 // the loop keeps from one pass to the next.
 
 #include "app/document_session.h"
+#include "app/frame_pace.h"
 #include "app/main_w.h"
 #include "app/message_bar.h"
 #include "app/window_geometry.h"
@@ -25,6 +26,7 @@ struct FrameLoopState {
     bool unrecorded = false;    // a drag or edit under way has changed the diagram
     // When the recovery copy wants a pass of its own, even if nothing else happens.
     std::optional<RecoveryKeeper::Clock::time_point> recovery_due;
+    FramePace pace;
 };
 
 struct AppContext {

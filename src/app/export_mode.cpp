@@ -31,12 +31,7 @@ int run_export_mode(const std::wstring& picture, const std::wstring& project)
         // from its origin at one pixel a unit.
         const sf::View first_view(sf::FloatRect(0.f, 0.f, 1200.f, 820.f));
         if (load_data(loader, project) && export_diagram(picture, {1200, 820}, first_view)) status = 0;
-        free_all_links();
-        while (class_list) {
-            ClassRecord* next = class_list->next;
-            free_class_record(class_list);
-            class_list = next;
-        }
+        free_diagram();
     }
     font_title = font_members = font_gates = nullptr;
     std::cout.flush();

@@ -3,22 +3,31 @@
 // per-frame timing and event state.
 
 #include "gates/gates_w.h"
+#include "platform/platform.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Time.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 struct MainW {
     GatesW gates;  // used by the worker thread only, once that has started
     sf::Event event{};
+    // An event taken from the queue while the frame loop waited, handled first.
+    std::optional<sf::Event> early_event;
+    unsigned events_handled = 0;  // by the last call of events()
+    sf::Time waited;  // by the frame loop since the last pass: no part of the frame time
     sf::Time frame_time;
     float frame_seconds = 0.f;
     float pan_speed = 0.f;
     sf::Vector2u saved_size;
     sf::Vector2i saved_position;
     sf::RenderWindow* window = nullptr;
+    // Tells the frame loop when the window was uncovered; none in tests.
+    std::unique_ptr<platform::ExposureWatch> exposure;
     // Arm-then-click bits of the maximise and minimise buttons (title_buttons.h).
     std::uint32_t title_button_state = 0;
     // This pass brought a press, a release, a key or a character: the diagram may have changed.

@@ -129,12 +129,28 @@ void wheel(const sf::Event::MouseWheelScrollEvent& scroll)
 
 void MainW::events()
 {
-    frame_time = frame_clock.restart();
+    frame_time = frame_clock.restart() - waited;
+    waited = sf::Time::Zero;
     frame_seconds = frame_time.asSeconds();
     pan_speed = frame_seconds * pan_units_per_second;
     read_keys(pan_speed);
     input = false;
-    while (window->pollEvent(event)) handle_event(*this, event);
+    events_handled = 0;
+    // A left press ends the pass's events: the pass acts on the press before its
+    // release comes, even when a slow pass let both arrive together ("+" and the
+    // classes act on a press still held).
+    const auto handle = [this](const sf::Event& e) {
+        handle_event(*this, e);
+        ++events_handled;
+        return !(e.type == sf::Event::MouseButtonPressed && e.mouseButton.button == sf::Mouse::Left);
+    };
+    if (early_event) {
+        event = *early_event;
+        early_event.reset();
+        if (!handle(event)) return;
+    }
+    while (window->pollEvent(event))
+        if (!handle(event)) return;
 }
 
 void handle_event(MainW& app, const sf::Event& event)

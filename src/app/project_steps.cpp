@@ -58,9 +58,7 @@ void new_step(NodeView& canvas_editor, DocumentSession& doc)
     settle_document(doc, canvas_editor);
     {
         std::lock_guard<std::mutex> lock(diagram_mutex);
-        clear_classes();
-        std::cout << 0 << '\n';
-        std::cout << free_all_links() << '\n';
+        clear_diagram();
         doc.history.commit_document(L"", true);
     }
     doc.recovery.changed();

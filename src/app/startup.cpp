@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/document_steps.h"
 #include "app/exe_folder.h"
+#include "app/frame_wait.h"
 #include "app/gates_loop.h"
 #include "app/resources.h"
 #include "platform/console.h"
@@ -67,6 +68,7 @@ int run_application(const std::wstring& project)
 
             MainW main_w;
             main_w.window = &window;
+            main_w.exposure = std::make_unique<platform::ExposureWatch>(platform::native(window.getSystemHandle()));
             SidePanel panel(window);
             GatesThread gates_thread(main_w);
 
@@ -78,7 +80,11 @@ int run_application(const std::wstring& project)
             announce_recovery(document);
             AppContext app{window, main_w, rng, startup_path, canvas_editor, loader_editor,
                            file_dialog, panel, document, {}};
-            while (window.isOpen()) run_frame(app);
+            while (window.isOpen()) {
+                wait_for_pass(main_w, app.loop.pace);
+                run_frame(app);
+                pass_finished(main_w, app.loop);
+            }
             gates_thread.stop();
             close_document(app);
         }

@@ -93,3 +93,10 @@ CaretBlink caret_blink(std::int32_t elapsed_ms)
     const bool restart = elapsed_ms > 1500;
     return {restart, restart || elapsed_ms < 1000};
 }
+
+std::int32_t caret_next_change_ms(std::int32_t elapsed_ms)
+{
+    if (caret_blink(elapsed_ms).restart) return 1000;
+    // Past 1500 ms the next frame starts the cycle again, showing the caret.
+    return elapsed_ms < 1000 ? 1000 - elapsed_ms : 1501 - elapsed_ms;
+}

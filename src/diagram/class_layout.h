@@ -45,3 +45,7 @@ struct CaretBlink {
     bool visible;
 };
 CaretBlink caret_blink(std::int32_t elapsed_ms);
+
+// Milliseconds from a frame whose caret clock read `elapsed_ms` until the caret
+// next shows or hides: the frame the window must draw then.
+std::int32_t caret_next_change_ms(std::int32_t elapsed_ms);

@@ -11,10 +11,7 @@ void copy_data(NodeView& view, std::string name, bool from_CM, float x, float y)
     if (!from_CM) {
         store_name(r->PrimaryKey, name);
         store_name(r->UserName, name);
-        r->width = 250.f;
-        r->height = 95.f;
-        r->attr_lines = 1;
-        r->method_lines = 1;
+        set_class_defaults(*r);
         r->px = x;
         r->py = y;
     } else {

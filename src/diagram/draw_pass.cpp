@@ -5,7 +5,6 @@
 #include "diagram/edit_marks.h"
 #include "state/shared_state.h"
 
-#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -109,12 +108,8 @@ void end_link_drag(NodeView& view, char result)
     if (result == 'a') return;
     std::cout << "type_data_line:" << result << '\n';
     if (view.link_target_set) {
-        auto* link = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
-        link->from = view.pending_link.from;
-        link->from_side = view.pending_link.from_side;
-        link->to = view.pending_link.to;
-        link->to_side = view.pending_link.to_side;
-        append_link(link);
+        const PendingLink& p = view.pending_link;
+        append_link(new_link_record(p.from, p.from_side, p.to, p.to_side));
     }
     view.linking = false;
 }

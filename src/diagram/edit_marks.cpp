@@ -2,6 +2,7 @@
 
 #include "diagram/box_geometry.h"
 #include "diagram/class_layout.h"
+#include "state/frame_requests.h"
 #include "state/shared_state.h"
 
 #include <iostream>
@@ -26,8 +27,10 @@ void draw_caret(NodeView& view, const sf::Text& text, const TextLayout& layout, 
     std::optional<sf::FloatRect> tail;
     if (const std::optional<std::size_t> k = last_break(s)) tail = text_bounds(view, text, s.substr(*k + 1));
     view.caret.setPosition(caret_point(layout.bounds, text.getPosition(), tail));
-    const CaretBlink blink = caret_blink(view.caret_clock.getElapsedTime().asMilliseconds());
+    const std::int32_t elapsed = view.caret_clock.getElapsedTime().asMilliseconds();
+    const CaretBlink blink = caret_blink(elapsed);
     if (blink.restart) view.caret_clock.restart();
+    request_frame_at(FrameClock::now() + std::chrono::milliseconds(caret_next_change_ms(elapsed)));
     if (blink.visible) view.batch.add_rect(view.caret.getPosition(), view.caret.getSize(), view.caret.getFillColor());
 }
 

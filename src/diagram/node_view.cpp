@@ -27,10 +27,7 @@ void init_staging_record(ClassRecord& r)
 {
     r.AD = new_text_block();
     r.MD = new_text_block();
-    r.width = 250.f;
-    r.height = 95.f;
-    r.attr_lines = 1;
-    r.method_lines = 1;
+    set_class_defaults(r);
 }
 
 ShapeMesh circle_mesh(const sf::CircleShape& shape, std::size_t points)
@@ -77,6 +74,27 @@ NodeView::NodeView()
 sf::FloatRect text_bounds(NodeView& view, const sf::Text& text, const std::string& s)
 {
     return text_bounds(view.batch.atlas, text.getFont(), text.getCharacterSize(), s);
+}
+
+void forget_records(NodeView& view, const ClassRecord* r)
+{
+    const auto held = [r](const char* key) { return !r || same_key(key, r->PrimaryKey); };
+    if (held(view.drag_key)) view.dragging = false;
+    if (!r || view.pending_link.from == r || view.pending_link.to == r) {
+        view.linking = false;
+        view.link_target_set = false;
+        view.pending_link = PendingLink{};
+    }
+    // Only a name edit still under way owns skip_enter: Enter may have ended it.
+    if (view.name_editing && held(view.name_edit_key)) {
+        view.name_editing = false;
+        mode_flags.clear(Mode::skip_enter);
+    }
+    if (held(view.attr_edit_key)) view.attr_editing = false;
+    if (held(view.method_edit_key)) view.method_editing = false;
+    if (held(view.active_key)) view.active = false;
+    if (!r || view.cursor == r) view.cursor = nullptr;
+    if (!r || view.press_target == r) view.press_target = nullptr;
 }
 
 NodeView::~NodeView()

@@ -89,5 +89,11 @@ void copy_data(NodeView& view, std::string name, bool from_CM, float x, float y)
 // A key no record carries yet: "Class", or else the first free "Class(n)".
 std::string unique_name();
 
+// The view lets go of record `r`, or of every record when `r` is null: its
+// header drag, link drag, text edits, active mark, cursor and held press end,
+// so that nothing points at a record about to be freed and no class that later
+// takes its key inherits them. What was typed is not copied back (end_edit does that).
+void forget_records(NodeView& view, const ClassRecord* r);
+
 // Finds the record keyed `key`; leaves *out unchanged when there is none.
 bool FindName(std::string key, ClassRecord** out);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
+#include <iostream>
 
 ClassRecord* class_list = nullptr;
 LinkRecord* link_list = nullptr;
@@ -23,6 +24,24 @@ void free_class_record(ClassRecord* r)
     std::free(r->AD);
     std::free(r->MD);
     std::free(r);
+}
+
+LinkRecord* new_link_record(ClassRecord* from, std::uint8_t from_side, ClassRecord* to, std::uint8_t to_side)
+{
+    auto* l = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
+    l->from = from;
+    l->from_side = from_side;
+    l->to = to;
+    l->to_side = to_side;
+    return l;
+}
+
+void set_class_defaults(ClassRecord& r)
+{
+    r.width = 250.f;
+    r.height = 95.f;
+    r.attr_lines = 1;
+    r.method_lines = 1;
 }
 
 void append_class(ClassRecord* r)
@@ -49,6 +68,29 @@ void append_link(LinkRecord* l)
     LinkRecord* tail = link_list;
     while (tail->next) tail = tail->next;
     tail->next = l;
+}
+
+void remove_class(ClassRecord* r)
+{
+    if (!r->prev) {
+        class_list = r->next;
+        if (r->next) r->next->prev = nullptr;
+    } else if (r->next) {
+        r->prev->next = r->next;
+        r->next->prev = r->prev;
+    } else {
+        r->prev->next = nullptr;
+    }
+    free_class_record(r);
+}
+
+void remove_link(LinkRecord* l, LinkRecord* before)
+{
+    if (before)
+        before->next = l->next;
+    else
+        link_list = l->next;
+    std::free(l);
 }
 
 std::size_t free_all_links()
@@ -97,6 +139,30 @@ std::uint32_t count_lines(const TextBlock& b)
     for (std::size_t i = 0; i < text_capacity && b.name[i]; ++i)
         if (b.name[i] == '\n') ++n;
     return n;
+}
+
+void clear_classes()
+{
+    std::cout << "step1\n";
+    if (!class_list) return;
+    ClassRecord* r = class_list;
+    while (r->next) r = r->next;
+    std::cout << "step2\n";
+    while (r) {
+        ClassRecord* prev = r->prev;
+        std::cout << "name_user:" << name_of(r->PrimaryKey) << '\n';
+        free_class_record(r);
+        r = prev;
+    }
+    class_list = nullptr;
+    std::cout << "step3\n";
+}
+
+void clear_diagram()
+{
+    clear_classes();
+    std::cout << 0 << '\n';
+    std::cout << free_all_links() << '\n';
 }
 
 void free_diagram()

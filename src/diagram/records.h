@@ -48,11 +48,30 @@ ClassRecord* new_class_record();
 void free_class_record(ClassRecord* r);
 TextBlock* new_text_block();
 
+// A link from `from`'s side to `to`'s side, in no list yet.
+LinkRecord* new_link_record(ClassRecord* from, std::uint8_t from_side, ClassRecord* to, std::uint8_t to_side);
+
+// A class as the add button makes it: 250 by 95, one (empty) line in each text.
+void set_class_defaults(ClassRecord& r);
+
 void append_class(ClassRecord* r);
 void append_link(LinkRecord* l);
 
+// Takes `r` out of class_list and frees it.
+void remove_class(ClassRecord* r);
+// Takes `l` out of link_list and frees it; `before` is the link ahead of it in
+// the list, or null when `l` is the first.
+void remove_link(LinkRecord* l, LinkRecord* before);
+
 // Frees every link and returns how many there were; link_list becomes null.
 std::size_t free_all_links();
+
+// Frees every class record, last first, tracing each key; class_list becomes null.
+void clear_classes();
+
+// Empties both lists as New and Open do, with their traces: the classes', a 0,
+// and how many links were freed.
+void clear_diagram();
 
 // Frees every class and link record and empties both lists, without a trace.
 void free_diagram();

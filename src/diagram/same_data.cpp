@@ -1,20 +1,10 @@
 #include "diagram/interaction.h"
 
-#include <cstdlib>
 #include <iostream>
 
 namespace {
 
 bool is(const ClassRecord* r, const ClassRecord* c) { return same_key(r->PrimaryKey, c->PrimaryKey); }
-
-void remove_link(LinkRecord* l, LinkRecord* before)
-{
-    if (before)
-        before->next = l->next;
-    else
-        link_list = l->next;
-    std::free(l);
-}
 
 } // namespace
 

@@ -175,11 +175,5 @@ void end_all_editing(NodeView& view)
     end_edit(view);
     for (Section s : sections) store_name(slot(view, s).key, left_edit_key);
     mode_flags.clear(Mode::skip_enter);
-    view.dragging = false;
-    view.linking = false;
-    view.link_target_set = false;
-    view.pending_link = PendingLink{};
-    view.active = false;
-    view.press_target = nullptr;
-    view.cursor = nullptr;
+    forget_records(view, nullptr);
 }

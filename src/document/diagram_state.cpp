@@ -1,6 +1,5 @@
 #include "document/diagram_state.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -138,11 +137,7 @@ void restore_diagram(const DiagramState& state)
     }
     LinkRecord* last = nullptr;
     for (const LinkState& s : state.links) {
-        auto* l = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
-        l->from = records[s.from];
-        l->from_side = s.from_side;
-        l->to = records[s.to];
-        l->to_side = s.to_side;
+        LinkRecord* l = new_link_record(records[s.from], s.from_side, records[s.to], s.to_side);
         (last ? last->next : link_list) = l;
         last = l;
     }

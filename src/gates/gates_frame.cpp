@@ -6,7 +6,9 @@
 #include "codegen/generate.h"
 #include "codegen/replaced_files.h"
 #include "diagram/class_snapshot.h"
+#include "gates/gates_buttons.h"
 #include "gates/gates_geometry.h"
+#include "gates/gates_input.h"
 #include "platform/console.h"
 #include "platform/file_dialog.h"
 #include "platform/platform.h"
@@ -17,8 +19,6 @@
 #include <iostream>
 
 namespace {
-
-const sf::Color gray(130, 130, 130, 255);
 
 sf::Vector2f size_of(const sf::Text& t)
 {
@@ -43,53 +43,50 @@ bool may_replace(const std::vector<GeneratedFile>& files, const std::wstring& fo
 
 void GatesW::handle_event()
 {
-    using namespace gates_state;
-    switch (event.type) {
-    case sf::Event::Closed:
+    switch (gates_event_step(state_bits, key_counter, event)) {
+    case GatesEventAction::close:
         close_sequence();
         break;
-    case sf::Event::KeyPressed:
-    case sf::Event::KeyReleased:
-        if (event.key.code == sf::Keyboard::L) {
-            ++key_counter;
-            std::cout << "down:" << key_counter << '\n';
-        } else if (event.key.code == sf::Keyboard::O) {
-            --key_counter;
-        }
+    case GatesEventAction::take_focus:
+        window.requestFocus();
         break;
-    case sf::Event::MouseButtonPressed:
-        if (event.mouseButton.button == sf::Mouse::Left) {
-            state_bits |= left_held;
-            // Without a window manager a click does not give the focus back.
-            window.requestFocus();
-        }
+    case GatesEventAction::print_count:
+        std::cout << "down:" << key_counter << '\n';
         break;
-    case sf::Event::MouseButtonReleased:
-        if (event.mouseButton.button == sf::Mouse::Left) {
-            state_bits &= ~left_held;
-            state_bits |= clicked;
-        }
-        break;
-    default:
+    case GatesEventAction::none:
         break;
     }
 }
 
-// The grip is refreshed while the pointer rests on the strip with the button
-// up; once dragging has begun the window follows until the button is released.
-void GatesW::drag(sf::Vector2f pointer)
+GatesLayout GatesW::layout() const
 {
-    using namespace gates_state;
-    const sf::Vector2f local = pointer - sf::Vector2f(window.getPosition());
-    if (!drag_strip_box(static_cast<float>(window.getSize().x)).contains(local) && !(state_bits & dragging))
-        return;
-    if (state_bits & left_held) {
-        state_bits |= dragging;
+    GatesLayout l;
+    l.width = static_cast<float>(window.getSize().x);
+    l.save_pos = save_text.getPosition();
+    l.save_size = size_of(save_text);
+    l.close_pos = close_text.getPosition();
+    l.close_size = size_of(close_text);
+    l.back_pos = back_text.getPosition();
+    l.next_pos = next_text.getPosition();
+    l.path_pos = path_box.getPosition();
+    l.path_size = path_box.getSize();
+    return l;
+}
+
+sf::Vector2f GatesW::local(sf::Vector2f pointer) const { return pointer - sf::Vector2f(window.getPosition()); }
+
+void GatesW::drag(sf::Vector2f pointer, bool over_strip)
+{
+    switch (gates_drag_step(state_bits, over_strip)) {
+    case DragAction::follow:
         window.setPosition(dragged_position(pointer, grip_mouse, grip_window));
-    } else {
-        state_bits &= ~dragging;
+        break;
+    case DragAction::take_grip:
         grip_mouse = pointer;
         grip_window = sf::Vector2f(window.getPosition());
+        break;
+    case DragAction::none:
+        break;
     }
 }
 
@@ -125,9 +122,83 @@ void GatesW::save_action()
     ui_flags.clear(Ui::save_request);
 }
 
+sf::Text& GatesW::text_of(GatesTarget target)
+{
+    switch (target) {
+    case GatesTarget::save:
+        return save_text;
+    case GatesTarget::close:
+        return close_text;
+    case GatesTarget::back:
+        return back_text;
+    default:
+        return next_text;
+    }
+}
+
+bool GatesW::act(GatesClick click)
+{
+    switch (click) {
+    case GatesClick::save:
+        save_action();
+        return true;
+    case GatesClick::close:
+        close_sequence();
+        return false;
+    case GatesClick::page_back:
+        page_back();
+        return true;
+    case GatesClick::page_forward:
+        page_forward();
+        return true;
+    }
+    return true;
+}
+
+bool GatesW::pointer_pass(const GatesHit& hit)
+{
+    if (glyph_step(state_bits, hit.test(GatesTarget::close_glyph))) {
+        close_sequence();
+        return false;
+    }
+    const bool click = state_bits.test(GatesState::clicked);
+    for (const TextButton& button : text_buttons) {
+        const bool over = hit.test(button.target);
+        if (over) std::cout << button.trace;
+        sf::Text& text = text_of(button.target);
+        switch (text_button_step(hover_bits, button, over)) {
+        case Fill::tint:
+            text.setFillColor(button.tint);
+            break;
+        case Fill::gray:
+            text.setFillColor(gates_gray);
+            break;
+        case Fill::keep:
+            break;
+        }
+        if (over && click && !act(button.click)) return false;
+    }
+    if (click && hit.test(GatesTarget::path_box)) std::cout << "change\n";
+    return true;
+}
+
+void GatesW::draw()
+{
+    window.clear(sf::Color(0, 0, 0, 0));
+    for (const sf::Drawable* d : std::initializer_list<const sf::Drawable*>{
+             &header_rect, &body_rect, &file_name_text, &path_label, &path_box, &gen_label, &close_text,
+             &save_text, &preview_text, &back_text, &next_text, &path_text})
+        window.draw(*d);
+    close_glyph.setString("X");
+    close_glyph.setPosition(575.f, 10.f);
+    close_glyph.setFillColor(state_bits.test(GatesState::over_glyph) ? sf::Color(170, 60, 60, 255)
+                                                                     : sf::Color(60, 60, 60, 255));
+    window.draw(close_glyph);
+    window.display();
+}
+
 void GatesW::run_frame()
 {
-    using namespace gates_state;
     // A window that could not be created leaves the open state at once, so
     // that the next request tries again.
     if (!window.isOpen()) {
@@ -137,84 +208,12 @@ void GatesW::run_frame()
     while (window.pollEvent(event)) handle_event();
     // Closed by the platform's request: the pointer steps below would act on
     // a window that is gone.
-    if (!window.isOpen()) {
-        state_bits &= ~clicked;
-        return;
+    if (window.isOpen()) {
+        const GatesLayout places = layout();
+        const sf::Vector2f pointer = mouse_desktop.load();
+        drag(pointer, gates_hit(places, local(pointer)).test(GatesTarget::drag_strip));
+        if (pointer_pass(gates_hit(places, local(pointer)))) draw();
     }
-
-    const sf::Vector2f pointer = mouse_desktop.load();
-    drag(pointer);
-    const sf::Vector2f local = pointer - sf::Vector2f(window.getPosition());
-    const float width = static_cast<float>(window.getSize().x);
-    const bool click = (state_bits & clicked) != 0;
-
-    if (close_glyph_box(width).contains(local)) {
-        state_bits |= over_glyph;
-        if (click) {
-            close_sequence();
-            state_bits &= ~clicked;
-            return;
-        }
-    } else {
-        state_bits &= ~over_glyph;
-    }
-
-    if (text_button_box(save_text.getPosition(), size_of(save_text)).contains(local)) {
-        std::cout << "check _ Range \n";
-        hover_bits |= gates_hover::button;
-        save_text.setFillColor(sf::Color(130, 200, 130, 255));
-        if (click) save_action();
-    } else if (hover_bits & gates_hover::button) {
-        hover_bits &= ~gates_hover::button;
-        save_text.setFillColor(gray);
-    }
-
-    if (text_button_box(close_text.getPosition(), size_of(close_text)).contains(local)) {
-        std::cout << "check _ Range \n";
-        hover_bits |= gates_hover::button;
-        close_text.setFillColor(sf::Color(170, 60, 60, 255));
-        if (click) {
-            close_sequence();
-            state_bits &= ~clicked;
-            return;
-        }
-    } else {
-        close_text.setFillColor(gray);
-    }
-
-    if (arrow_box(back_text.getPosition()).contains(local)) {
-        std::cout << "Acr\n";
-        hover_bits |= gates_hover::back;
-        back_text.setFillColor(sf::Color(60, 170, 60, 255));
-        if (click) page_back();
-    } else if (hover_bits & gates_hover::back) {
-        hover_bits &= ~gates_hover::back;
-        back_text.setFillColor(gray);
-    }
-
-    if (arrow_box(next_text.getPosition()).contains(local)) {
-        std::cout << "Acr1\n";
-        hover_bits |= gates_hover::next;
-        next_text.setFillColor(sf::Color(130, 190, 130, 255));
-        if (click) page_forward();
-    } else if (hover_bits & gates_hover::next) {
-        hover_bits &= ~gates_hover::next;
-        next_text.setFillColor(gray);
-    }
-
-    if (click && rect_box(path_box.getPosition(), path_box.getSize()).contains(local))
-        std::cout << "change\n";
-
-    window.clear(sf::Color(0, 0, 0, 0));
-    for (const sf::Drawable* d : std::initializer_list<const sf::Drawable*>{
-             &header_rect, &body_rect, &file_name_text, &path_label, &path_box, &gen_label, &close_text,
-             &save_text, &preview_text, &back_text, &next_text, &path_text})
-        window.draw(*d);
-    close_glyph.setString("X");
-    close_glyph.setPosition(575.f, 10.f);
-    close_glyph.setFillColor((state_bits & over_glyph) ? sf::Color(170, 60, 60, 255) : sf::Color(60, 60, 60, 255));
-    window.draw(close_glyph);
-    window.display();
-
-    state_bits &= ~clicked;
+    // A click lasts exactly one frame.
+    state_bits.clear(GatesState::clicked);
 }

@@ -20,6 +20,25 @@ HitBox rect_box(sf::Vector2f position, sf::Vector2f size)
     return {position.x, position.x + size.x, position.y, position.y + size.y};
 }
 
+GatesHit gates_hit(const GatesLayout& l, sf::Vector2f local)
+{
+    const struct {
+        GatesTarget target;
+        HitBox box;
+    } boxes[] = {
+        {GatesTarget::drag_strip, drag_strip_box(l.width)},
+        {GatesTarget::close_glyph, close_glyph_box(l.width)},
+        {GatesTarget::save, text_button_box(l.save_pos, l.save_size)},
+        {GatesTarget::close, text_button_box(l.close_pos, l.close_size)},
+        {GatesTarget::back, arrow_box(l.back_pos)},
+        {GatesTarget::next, arrow_box(l.next_pos)},
+        {GatesTarget::path_box, rect_box(l.path_pos, l.path_size)},
+    };
+    GatesHit hit;
+    for (const auto& b : boxes) hit.put(b.target, b.box.contains(local));
+    return hit;
+}
+
 sf::Vector2i dragged_position(sf::Vector2f pointer, sf::Vector2f grip_mouse, sf::Vector2f grip_window)
 {
     return {static_cast<int>(pointer.x - grip_mouse.x + grip_window.x),

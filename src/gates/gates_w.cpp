@@ -16,8 +16,6 @@
 
 namespace {
 
-const sf::Color gray(130, 130, 130, 255);
-
 void style(sf::Text& t, const sf::String& s, unsigned size, sf::Color fill, sf::Vector2f position)
 {
     if (font_gates) t.setFont(*font_gates);
@@ -36,9 +34,9 @@ std::string data_folder_narrow() { return platform::to_utf8(data_folder()); }
 
 GatesW::GatesW()
 {
-    style(path_label, "Path", 20, gray, {20.f, 60.f});
-    style(gen_label, "gen:C++", 20, gray, {15.f, 15.f});
-    style(file_name_text, "empty", 20, gray, {50.f, 110.f});
+    style(path_label, "Path", 20, gates_gray, {20.f, 60.f});
+    style(gen_label, "gen:C++", 20, gates_gray, {15.f, 15.f});
+    style(file_name_text, "empty", 20, gates_gray, {50.f, 110.f});
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     std::cout << "open Gatesw\n";
 }
@@ -83,18 +81,18 @@ void GatesW::open_window()
     header_rect.setSize({600.f, 160.f});
     header_rect.setPosition(0.f, 0.f);
     header_rect.setFillColor(sf::Color(15, 15, 15, 255));
-    style(close_text, "Close", 20, gray, {});
+    style(close_text, "Close", 20, gates_gray, {});
     close_text.setPosition(w - 20.f - width_of(close_text), 110.f);
-    style(save_text, "Save", 20, gray, {});
+    style(save_text, "Save", 20, gates_gray, {});
     save_text.setPosition(w - 40.f - width_of(close_text) - width_of(save_text), 110.f);
-    style(preview_text, platform::from_locale_text(preview), 16, gray, {15.f, 175.f});
+    style(preview_text, platform::from_locale_text(preview), 16, gates_gray, {15.f, 175.f});
     path_box.setSize({440.f, 25.f});
     path_box.setPosition(85.f, 60.f);
     path_box.setFillColor(sf::Color(170, 170, 170, 255));
     if (font_gates) close_glyph.setFont(*font_gates);
     close_glyph.setCharacterSize(20);
-    style(back_text, "<-", 20, gray, {17.f, 110.f});
-    style(next_text, "->", 20, gray, {width_of(file_name_text) + 60.f, 110.f});
+    style(back_text, "<-", 20, gates_gray, {17.f, 110.f});
+    style(next_text, "->", 20, gates_gray, {width_of(file_name_text) + 60.f, 110.f});
     style(path_text, last_path, 16, sf::Color(100, 100, 100, 255), {85.f, 63.f});
 }
 

@@ -4,6 +4,9 @@
 // folder, lists them and previews one at a time; "Save" generates the same
 // files into a folder the user picks.
 
+#include "gates/gates_buttons.h"
+#include "gates/gates_flags.h"
+#include "gates/gates_geometry.h"
 #include "platform/platform.h"
 
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -15,21 +18,6 @@
 #include <string>
 #include <vector>
 
-// Bits of GatesW::state_bits.
-namespace gates_state {
-constexpr std::uint32_t dragging = 0x04;
-constexpr std::uint32_t left_held = 0x08;
-constexpr std::uint32_t clicked = 0x20;  // the left button was released in this frame
-constexpr std::uint32_t over_glyph = 0x40;
-} // namespace gates_state
-
-// Bits of GatesW::hover_bits: which texts carry their hover tint.
-namespace gates_hover {
-constexpr std::uint32_t back = 0x1;
-constexpr std::uint32_t next = 0x2;
-constexpr std::uint32_t button = 0x4;  // "Save" or "Close"
-} // namespace gates_hover
-
 struct GatesW {
     // Built on the main thread before the worker starts; everything after
     // construction runs on the worker.
@@ -38,13 +26,13 @@ struct GatesW {
     GatesW& operator=(const GatesW&) = delete;
 
     std::wstring last_path;
-    std::uint32_t hover_bits = 0;
+    BitWord<GatesHover> hover_bits;
     std::int32_t file_index = 0;
     std::vector<std::string> file_list;
     sf::RectangleShape path_box;
     sf::RectangleShape body_rect;
     sf::RectangleShape header_rect;
-    std::uint32_t state_bits = 0;
+    BitWord<GatesState> state_bits;
     sf::RenderWindow window;
     sf::Event event{};
     sf::Text path_label;
@@ -78,6 +66,16 @@ struct GatesW {
 private:
     platform::NativeWindow native_handle() const;
     void handle_event();
-    void drag(sf::Vector2f pointer);
+    GatesLayout layout() const;
+    // The pointer's offset from the window's top-left corner.
+    sf::Vector2f local(sf::Vector2f pointer) const;
+    void drag(sf::Vector2f pointer, bool over_strip);
+    // Hover tints and clicks, target by target; false when a click closed the window.
+    bool pointer_pass(const GatesHit& hit);
+    // The text of one of text_buttons' targets.
+    sf::Text& text_of(GatesTarget target);
+    // Carries out a click on a text; false when it closed the window.
+    bool act(GatesClick click);
     void save_action();
+    void draw();
 };

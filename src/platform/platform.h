@@ -58,4 +58,20 @@ void set_topmost(NativeWindow w, bool on);
 // Popup style, frame extension and constant opacity for the generation window.
 void make_popup_window(NativeWindow w);
 
+// Whether a window's content was lost since the last call (the window was
+// uncovered or shown again) and must be drawn again. On Linux a display
+// connection of its own watches the window's Expose events, which SFML does not
+// report; on Windows the desktop keeps a window's content and nothing is lost.
+class ExposureWatch {
+public:
+    explicit ExposureWatch(NativeWindow w);
+    ~ExposureWatch();
+    ExposureWatch(const ExposureWatch&) = delete;
+    ExposureWatch& operator=(const ExposureWatch&) = delete;
+    bool exposed();
+
+private:
+    void* connection_ = nullptr;
+};
+
 } // namespace platform

@@ -96,6 +96,38 @@ void set_topmost(NativeWindow w, bool on)
 // SFML already creates the window borderless and it stays opaque.
 void make_popup_window(NativeWindow) {}
 
+ExposureWatch::ExposureWatch(NativeWindow w)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return;
+    if (!w) {
+        XCloseDisplay(display);
+        return;
+    }
+    // Expose, unlike button presses, may be selected by every client.
+    XSelectInput(display, static_cast<Window>(w), ExposureMask);
+    XFlush(display);
+    connection_ = display;
+}
+
+ExposureWatch::~ExposureWatch()
+{
+    if (connection_) XCloseDisplay(static_cast<Display*>(connection_));
+}
+
+bool ExposureWatch::exposed()
+{
+    Display* display = static_cast<Display*>(connection_);
+    if (!display) return false;
+    bool any = false;
+    while (XPending(display)) {
+        XEvent event;
+        XNextEvent(display, &event);
+        any = any || event.type == Expose;
+    }
+    return any;
+}
+
 } // namespace platform
 
 namespace console {

@@ -97,6 +97,10 @@ void make_popup_window(NativeWindow w)
     SetLayeredWindowAttributes(hwnd, 0, 125, LWA_ALPHA);
 }
 
+ExposureWatch::ExposureWatch(NativeWindow) {}
+ExposureWatch::~ExposureWatch() = default;
+bool ExposureWatch::exposed() { return false; }
+
 } // namespace platform
 
 namespace console {

@@ -9,7 +9,6 @@
 #include "state/shared_state.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -104,62 +103,27 @@ bool load_buffer(NodeView& editor, const std::string& source)
     }
 
     std::lock_guard<std::mutex> lock(diagram_mutex);
-    clear_classes();
-    std::cout << 0 << '\n';
-    std::cout << free_all_links() << '\n';
+    clear_diagram();
     mode_flags.set(Mode::draw_classes);
     mode_flags.set(Mode::classes_active);
-    convert_function(editor, buffer.size());
+    convert_function(editor, check.project);
     print_classes();
     const std::size_t links = count_links();
     report_info(wording::opened(source, count_classes(), links, check.project.links.size() - links));
     return true;
 }
 
-void clear_classes()
+void convert_function(NodeView& editor, const ParsedProject& project)
 {
-    std::cout << "step1\n";
-    if (!class_list) return;
-    ClassRecord* r = class_list;
-    while (r->next) r = r->next;
-    std::cout << "step2\n";
-    while (r) {
-        ClassRecord* prev = r->prev;
-        std::cout << "name_user:" << name_of(r->PrimaryKey) << '\n';
-        free_class_record(r);
-        r = prev;
-    }
-    class_list = nullptr;
-    std::cout << "step3\n";
-}
-
-void convert_function(NodeView& editor, std::size_t size)
-{
-    if (size > Share_value::Data_MCTS.size()) size = Share_value::Data_MCTS.size();
-    if (size <= sizeof class_end_marker) return;
-    const std::int64_t last = static_cast<std::int64_t>(size - sizeof class_end_marker);
-    std::int64_t pos = 0;
-    bool in_classes = true;
-    while (pos < last) {
-        const std::int64_t before = pos;
-        if (in_classes) {
-            in_classes = read_class(editor, pos);
-        } else {
-            std::cout << "convert_function .^$\n";
-            read_link(editor, pos);
-        }
-        // An entry that cannot be read moves nothing: stop instead of looping.
-        if (pos <= before) break;
+    for (const ParsedClass& entry : project.classes) read_class(editor, entry);
+    for (const ParsedLink& entry : project.links) {
+        std::cout << "convert_function .^$\n";
+        read_link(editor, entry);
     }
 }
 
-bool read_class(NodeView& editor, std::int64_t& pos)
+void read_class(NodeView& editor, const ParsedClass& entry)
 {
-    const std::vector<std::uint8_t>& buffer = Share_value::Data_MCTS;
-    ParsedClass entry;
-    bool more = false;
-    if (!take_class(buffer.data(), buffer.size(), pos, entry, more).empty()) return false;
-
     ClassRecord& cm = editor.CM;
     store_name(cm.PrimaryKey, entry.key);
     store_name(cm.UserName, entry.name);
@@ -174,16 +138,11 @@ bool read_class(NodeView& editor, std::int64_t& pos)
     cm.method_lines = entry.method_lines;
     copy_data(editor, std::string(), true, 0.f, 0.f);
     clear_staging_class(cm);
-    return more;
 }
 
-void read_link(NodeView& editor, std::int64_t& pos)
+void read_link(NodeView& editor, const ParsedLink& entry)
 {
     print_classes();
-    const std::vector<std::uint8_t>& buffer = Share_value::Data_MCTS;
-    ParsedLink entry;
-    if (!take_link(buffer.data(), buffer.size(), pos, entry).empty()) return;
-
     LinkRecord& staging = editor.load_link;
     store_name(staging.from->PrimaryKey, entry.from);
     store_name(staging.to->PrimaryKey, entry.to);
@@ -198,12 +157,7 @@ void read_link(NodeView& editor, std::int64_t& pos)
     const bool found_to = FindName(to_key, &to);
     // Drawing and saving follow both ends of a link: one with a missing end is never made.
     if (found_from && found_to) {
-        LinkRecord* link = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
-        link->from = from;
-        link->from_side = staging.from_side;
-        link->to = to;
-        link->to_side = staging.to_side;
-        append_link(link);
+        append_link(new_link_record(from, staging.from_side, to, staging.to_side));
     } else {
         // The summary of the load counts it; the console names it.
         std::cerr << wording::link_skipped(from_key, to_key, found_from ? to_key : from_key) << '\n';

@@ -2,9 +2,8 @@
 // Reading a project file back into class_list and link_list.
 
 #include "diagram/node_view.h"
+#include "project/parse.h"
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
 
 // Replaces the diagram with the project in the file at `path`, through the
@@ -17,18 +16,14 @@ bool load_data(NodeView& editor, std::wstring path);
 // bytes are not one whole project.
 bool load_buffer(NodeView& editor, const std::string& source);
 
-// Frees every class record; class_list becomes null.
-void clear_classes();
+// Appends the parsed project's classes, then its links, in file order.
+void convert_function(NodeView& editor, const ParsedProject& project);
 
-// Rebuilds the classes and links from the first `size` plain bytes of the buffer.
-void convert_function(NodeView& editor, std::size_t size);
+// Stages the class entry in the editor's CM and appends a copy of it to class_list.
+void read_class(NodeView& editor, const ParsedClass& entry);
 
-// Reads the class entry at `pos` into the editor's CM and appends a copy of it to
-// class_list. Returns true when another class entry follows.
-bool read_class(NodeView& editor, std::int64_t& pos);
-
-// Reads the link entry at `pos` and appends the link when both its keys name a class.
-void read_link(NodeView& editor, std::int64_t& pos);
+// Appends the link entry's link when both its keys name a class.
+void read_link(NodeView& editor, const ParsedLink& entry);
 
 // Six trace lines per class: keys, position and texts.
 void print_classes();

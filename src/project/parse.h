@@ -48,6 +48,6 @@ struct ParseResult {
     ParsedProject project;
 };
 
-// Checks that the bytes are one whole project, entry by entry in the order the
-// loader reads them, and returns what they hold.
+// Checks that the bytes are one whole project and returns what they hold, entry
+// by entry in file order; the loader builds the diagram from that, not the bytes.
 ParseResult parse_project(const std::uint8_t* data, std::size_t size);

@@ -1,5 +1,7 @@
 #include "state/shared_state.h"
 
+#include "state/frame_requests.h"
+
 FlagWord<Ui> ui_flags;
 FlagWord<Mode> mode_flags;
 FlagWord<Mouse> mouse_flags;
@@ -26,6 +28,7 @@ std::mutex diagram_mutex;
 void reset_shared_state()
 {
     ui_flags.reset();
+    reset_frame_requests();
     mode_flags.reset();
     mouse_flags.reset();
     mouse_window = mouse_canvas = pan_press_mouse = pan_press_center = {};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 TEST(ClassLayout, AnchorsOnTheThreeHandlesAndTheOriginOtherwise)
 {
     struct Case {
@@ -68,5 +70,20 @@ TEST(ClassLayout, CaretBlinksOneSecondInOneAndAHalf)
         const CaretBlink b = caret_blink(c.ms);
         EXPECT_EQ(b.restart, c.restart) << c.ms;
         EXPECT_EQ(b.visible, c.visible) << c.ms;
+    }
+}
+
+TEST(ClassLayout, TheNextCaretFrameIsWhenItShowsOrHides)
+{
+    const std::pair<std::int32_t, std::int32_t> cases[] = {
+        {0, 1000}, {999, 1}, {1000, 501}, {1500, 1}, {1501, 1000}, {4000, 1000},
+    };
+    for (const auto& [ms, next] : cases) EXPECT_EQ(caret_next_change_ms(ms), next) << ms;
+    // Within a cycle the caret looks the same until then, and changes then.
+    for (std::int32_t ms = 0; ms <= 1500; ++ms) {
+        const std::int32_t next = caret_next_change_ms(ms);
+        ASSERT_GT(next, 0);
+        EXPECT_EQ(caret_blink(ms + next - 1).visible, caret_blink(ms).visible) << ms;
+        EXPECT_NE(caret_blink(ms + next).visible, caret_blink(ms).visible) << ms;
     }
 }

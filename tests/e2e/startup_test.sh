@@ -14,6 +14,35 @@ shot "$WORK/start.png"
 [ "$(pixel "$WORK/start.png" 600 400)" = "63,63,63" ] || fail "canvas is $(pixel "$WORK/start.png" 600 400)"
 grep -q "Failed to load" "$WORK/err.txt" && fail "a resource failed to load"
 pass "window, canvas and traces"
+
+# Left alone, the window waits without drawing; a click on "+" after a while
+# is still acted on and drawn, with no further event to wake it.
+move $((WW - 25)) $((WH - 45))
+sleep 2
+white() { convert "$1" -fill black +opaque white -format "%[fx:round(mean*w*h)]" info:; }
+before=$(white "$WORK/start.png")
+# until_white MORE|FEWER NAME: screenshots until the window has more (fewer) than
+# 15,000 white pixels beyond the empty one's, as NAME.png.
+until_white() {
+    local n
+    for _ in $(seq 1 40); do
+        shot "$WORK/$2.png"
+        n=$(white "$WORK/$2.png")
+        if [ "$1" = MORE ]; then [ "$n" -gt $((before + 15000)) ] && return 0
+        else [ "$n" -lt $((before + 15000)) ] && return 0; fi
+        sleep 0.25
+    done
+    return 1
+}
+press; release
+until_white MORE idle_click || fail "a click after a pause drew no new class"
+pass "a click after a pause is drawn"
+# A shortcut after another pause: Ctrl+Z takes the class away. The window has
+# the focus since the press; the key alone, with no focus event, wakes the loop.
+sleep 2
+xdotool key ctrl+z
+until_white FEWER idle_undo || fail "Ctrl+Z after a pause did not take the new class away"
+pass "a shortcut after a pause is acted on and drawn"
 kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=""
 
 # Another working directory: fonts and icon are still found beside the executable.

@@ -2,8 +2,6 @@
 
 #include "diagram/node_view.h"
 
-#include <cstdlib>
-
 ClassRecord* append_filled_class(const std::string& key, const std::string& name, const std::string& attributes,
                                  const std::string& methods, float px, float py, float width, float height)
 {
@@ -39,11 +37,7 @@ ClassRecord* append_added_class(NodeView& view, const std::string& key, float x,
 
 LinkRecord* append_link_record(ClassRecord* from, char from_side, ClassRecord* to, char to_side)
 {
-    auto* l = static_cast<LinkRecord*>(std::calloc(1, sizeof(LinkRecord)));
-    l->from = from;
-    l->from_side = static_cast<std::uint8_t>(from_side);
-    l->to = to;
-    l->to_side = static_cast<std::uint8_t>(to_side);
+    LinkRecord* l = new_link_record(from, from_side, to, to_side);
     append_link(l);
     return l;
 }
