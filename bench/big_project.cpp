@@ -1,5 +1,6 @@
 #include "big_project.h"
 
+#include "diagram/box_geometry.h"
 #include "diagram/records.h"
 
 #include <string>
@@ -44,7 +45,7 @@ void build_big_project(int classes)
         r->attr_lines = count_lines(*r->AD);
         r->method_lines = count_lines(*r->MD);
         r->width = 250.f;
-        r->height = static_cast<float>((r->attr_lines + r->method_lines) * 18 + 61);
+        r->height = box_geometry(*r).edited_height;
         r->px = static_cast<float>((i % 40) * 320);
         r->py = static_cast<float>((i / 40) * (r->height + 80.f));
         append_class(r);

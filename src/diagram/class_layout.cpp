@@ -1,5 +1,7 @@
 #include "diagram/class_layout.h"
 
+#include "diagram/box_geometry.h"
+
 #include <algorithm>
 
 sf::Vector2f anchor(float x, float y, float w, float h, std::uint8_t side)
@@ -46,19 +48,17 @@ sf::FloatRect drawn_extent(const ClassRecord& r, const std::string& name, const 
                            const std::string& methods, unsigned name_size, unsigned text_size,
                            float line_spacing)
 {
-    const float x = r.px, y = r.py, w = r.width, h = r.height;
+    const BoxGeometry g = box_geometry(r);
     const float ns = static_cast<float>(name_size), ts = static_cast<float>(text_size);
     const TextSpan a = span_of(attributes), m = span_of(methods);
     const float name_half = (static_cast<float>(name.size()) + 1.f) * ns / 2.f;
-    const float text_right = x + 10.f + (std::max(a.longest, m.longest) + 1.f) * ts;
-    const float attr_bottom = y + 25.f + (a.lines + 1.f) * std::max(line_spacing, ts);
-    const float method_bottom =
-        y + static_cast<float>(r.attr_lines) * 18.f + 50.f + (m.lines + 1.f) * std::max(line_spacing, ts);
-    // Handles and the selection frame stand out by less than 8 units.
-    const float left = std::min(x - 8.f, x + w / 2 - name_half);
-    const float top = y - 8.f;
-    const float right = std::max({x + w + 8.f, x + w / 2 + name_half, text_right});
-    const float bottom = std::max({y + h + 8.f, y + 2.f * ns, attr_bottom, method_bottom});
+    const float text_right = g.attr_text.x + (std::max(a.longest, m.longest) + 1.f) * ts;
+    const float attr_bottom = g.attr_text.y + (a.lines + 1.f) * std::max(line_spacing, ts);
+    const float method_bottom = g.method_text.y + (m.lines + 1.f) * std::max(line_spacing, ts);
+    const float left = std::min(g.reach.left, g.centre_x - name_half);
+    const float top = g.reach.top;
+    const float right = std::max({g.reach.right, g.centre_x + name_half, text_right});
+    const float bottom = std::max({g.reach.bottom, g.top + 2.f * ns, attr_bottom, method_bottom});
     return {left, top, right - left, bottom - top};
 }
 

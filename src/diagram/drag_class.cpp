@@ -1,5 +1,6 @@
 #include "diagram/interaction.h"
 
+#include "diagram/box_geometry.h"
 #include "diagram/box_of.h"
 #include "state/shared_state.h"
 
@@ -11,7 +12,7 @@ void drag_class(NodeView& view)
     const bool pressed = mouse_flags.test(Mouse::left_pending);
 
     const float kw = text_bounds(view, view.name_text, r->PrimaryKey).width;
-    view.name_text.setPosition(b.x + b.w / 2 - kw / 2, b.y);
+    view.name_text.setPosition(name_geometry(box_geometry(*r), {kw, 0}).text);
 
     if (view.press_fresh && view.press_target == r && in_header(b, p) && !over_name(b, kw, p) &&
         !view.dragging && !view.linking) {

@@ -1,5 +1,6 @@
 #include "diagram/draw_pass.h"
 
+#include "diagram/box_geometry.h"
 #include "diagram/class_layout.h"
 #include "diagram/edit_marks.h"
 #include "state/shared_state.h"
@@ -49,8 +50,7 @@ ClassPieces& next_pieces(NodeView& view)
 // Lays out the class's texts, places its pieces, and adds its frame and box.
 void build_box(NodeView& view, const ClassRecord& r, ClassPieces& p)
 {
-    const float x = r.px, y = r.py, w = r.width, h = r.height;
-    const float A = static_cast<float>(r.attr_lines);
+    const BoxGeometry g = box_geometry(r);
     DrawBatch& batch = view.batch;
     layout_text(batch.atlas, view.name_text.getFont(), view.name_text.getCharacterSize(), p.name,
                 view.name_layout);
@@ -62,22 +62,23 @@ void build_box(NodeView& view, const ClassRecord& r, ClassPieces& p)
     view.method_text.setFillColor(ink);
     view.name_text.setFillColor(ink);
 
-    view.handle_left.setPosition(x - 5, y + h / 2 - 5);
-    view.handle_right.setPosition(x + w - 3, y + h / 2 - 5);
-    view.handle_bottom.setPosition(x + w / 2 - 3, y + h - 3);
+    view.handle_left.setPosition(g.handle_left);
+    view.handle_right.setPosition(g.handle_right);
+    view.handle_bottom.setPosition(g.handle_bottom);
 
-    view.name_text.setPosition(x + w / 2 - view.name_layout.bounds.width / 2, y);
-    view.attr_text.setPosition(x + 10, y + 25);
-    view.method_text.setPosition(x + 10, y + A * 18 + 50);
+    const sf::FloatRect& name = view.name_layout.bounds;
+    view.name_text.setPosition(name_geometry(g, {name.width, name.height}).text);
+    view.attr_text.setPosition(g.attr_text);
+    view.method_text.setPosition(g.method_text);
 
     const std::size_t start = batch.size();
     if (p.active) {
         view.select_frame.setFillColor(sf::Color(100, 120, 100));
         view.select_frame.setOutlineColor(sf::Color(75, 75, 75));
-        batch.add_rect({x - 3, y - 3}, {w + 6, h + 6}, view.select_frame.getFillColor(),
+        batch.add_rect(g.frame.at, g.frame.size, view.select_frame.getFillColor(),
                        view.select_frame.getOutlineThickness(), view.select_frame.getOutlineColor());
     }
-    batch.add_rect({x, y}, {w, h}, view.box.getFillColor(), view.box.getOutlineThickness(),
+    batch.add_rect({r.px, r.py}, {r.width, r.height}, view.box.getFillColor(), view.box.getOutlineThickness(),
                    view.box.getOutlineColor());
     batch.copy_since(start, p.box);
 }
@@ -141,9 +142,11 @@ void draw_class_under_links(NodeView& view, sf::RenderTarget& target, ClassRecor
         if (view.name_editing && same_key(view.name_edit_key, r.PrimaryKey))
             draw_name_edit(view, r, p.name);
 
-        const float x = r.px, y = r.py, w = r.width, A = static_cast<float>(r.attr_lines);
-        view.batch.add_line({x, y + 20}, {x + w, y + 20}, ink);
-        view.batch.add_line({x, y + A * 18 + 40}, {x + w, y + A * 18 + 40}, ink);
+        // After the edit marks: an edit may have widened the box.
+        const BoxGeometry g = box_geometry(r);
+        const float left = r.px, right = r.px + r.width;
+        view.batch.add_line({left, g.header_line}, {right, g.header_line}, ink);
+        view.batch.add_line({left, g.section_line}, {right, g.section_line}, ink);
     }
     draw_link_preview(view, target, r);
 }

@@ -1,5 +1,6 @@
 #include "diagram/edit_marks.h"
 
+#include "diagram/box_geometry.h"
 #include "diagram/class_layout.h"
 #include "state/frame_requests.h"
 #include "state/shared_state.h"
@@ -11,14 +12,11 @@ namespace {
 
 const sf::Color highlight(240, 215, 156);
 
-float sections_height(const ClassRecord& r)
+void add_field(NodeView& view, const Placed& field)
 {
-    return static_cast<float>((r.attr_lines + r.method_lines) * 18 + 61);
-}
-
-void add_field(NodeView& view)
-{
-    const sf::RectangleShape& f = view.edit_field;
+    sf::RectangleShape& f = view.edit_field;
+    f.setPosition(field.at);
+    f.setSize(field.size);
     view.batch.add_rect(f.getPosition(), f.getSize(), f.getFillColor());
 }
 
@@ -38,24 +36,20 @@ void draw_caret(NodeView& view, const sf::Text& text, const TextLayout& layout, 
 
 void draw_attribute_edit(NodeView& view, ClassRecord& r, const std::string& attributes)
 {
-    const float x = r.px, y = r.py, w = r.width;
+    const BoxGeometry g = box_geometry(r);
     view.attr_text.setFillColor(highlight);
-    view.edit_field.setPosition(x + 5, y + 22);
-    view.edit_field.setSize({w - 20, static_cast<float>(r.attr_lines * 18 + 10)});
-    r.height = sections_height(r);
-    add_field(view);
+    r.height = g.edited_height;
+    add_field(view, g.attr_field);
     r.width = fitted_width(r.width, view.attr_layout.bounds.width, view.method_layout.bounds.width);
     draw_caret(view, view.attr_text, view.attr_layout, attributes);
 }
 
 void draw_method_edit(NodeView& view, ClassRecord& r, const std::string& methods)
 {
-    const float x = r.px, y = r.py, w = r.width;
+    const BoxGeometry g = box_geometry(r);
     view.method_text.setFillColor(highlight);
-    view.edit_field.setPosition(x + 5, y + r.attr_lines * 18.f + 45);
-    view.edit_field.setSize({w - 20, static_cast<float>(r.method_lines * 18 + 10)});
-    r.height = sections_height(r);
-    add_field(view);
+    r.height = g.edited_height;
+    add_field(view, g.method_field);
     r.width = fitted_width(r.width, view.method_layout.bounds.width, view.attr_layout.bounds.width);
     std::cout << "textRect.height:" << view.method_layout.bounds.height << '\n';
     draw_caret(view, view.method_text, view.method_layout, methods);
@@ -69,10 +63,8 @@ void draw_name_edit(NodeView& view, const ClassRecord& r, const std::string& nam
     }
     std::cout << " draw name uesr\n";
     view.name_text.setFillColor(highlight);
-    const float n = view.name_layout.bounds.width;
-    view.edit_field.setSize({2 * n + 3, static_cast<float>(r.method_lines * 7 + 10)});
-    view.edit_field.setPosition(r.px + r.width / 2 - n, r.py + 1);
-    add_field(view);
+    const sf::FloatRect& n = view.name_layout.bounds;
+    add_field(view, name_geometry(box_geometry(r), {n.width, n.height}).field);
     std::cout << "textRect.height:" << view.name_layout.bounds.height << '\n';
     draw_caret(view, view.name_text, view.name_layout, name);
 }

@@ -1,5 +1,6 @@
 #include "diagram/interaction.h"
 
+#include "diagram/box_geometry.h"
 #include "diagram/box_of.h"
 #include "diagram/text_admission.h"
 #include "state/shared_state.h"
@@ -142,7 +143,7 @@ void edit_name(NodeView& view)
     ClassRecord& r = *view.cursor;
     const BoxRect b = box_of(r);
     const sf::FloatRect k = text_bounds(view, view.name_text, r.PrimaryKey);
-    view.name_text.setPosition(b.x + b.w / 2 - k.width / 2, b.y);
+    view.name_text.setPosition(name_geometry(box_geometry(r), {k.width, k.height}).text);
     run_editor(view, Section::name, in_name_zone(b, k.width, k.height, pointer()));
 }
 

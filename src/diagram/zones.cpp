@@ -4,6 +4,10 @@ namespace {
 
 bool between(float lo, float v, float hi) { return lo < v && v < hi; }
 
+bool within(const Edges& e, Point p) { return between(e.left, p.x, e.right) && between(e.top, p.y, e.bottom); }
+
+Edges widened(const Edges& e, float m) { return {e.left - m, e.top - m, e.right + m, e.bottom + m}; }
+
 } // namespace
 
 bool inside_box(BoxRect b, Point p)
@@ -13,41 +17,41 @@ bool inside_box(BoxRect b, Point p)
 
 bool in_handle_zone(BoxRect b, std::uint8_t side, float m, Point p)
 {
-    const bool middle_rows = between(b.y + b.h / 2 - 7 - m, p.y, b.y + b.h / 2 + 5 + m);
+    const BoxGeometry g = box_geometry(b, 0, 0);
     switch (side) {
-    case 'L': return between(b.x - 5 - m, p.x, b.x + 5 + m) && middle_rows;
-    case 'R': return between(b.x + b.w - 5 - m, p.x, b.x + b.w + 5 + m) && middle_rows;
-    case 'D':
-        return between(b.x + b.w / 2 - 5 - m, p.x, b.x + b.w / 2 + 5 + m) &&
-               between(b.y + b.h - 7 + m, p.y, b.y + b.h + 5 + m);
+    case 'L': return within(widened(g.left_handle_zone, m), p);
+    case 'R': return within(widened(g.right_handle_zone, m), p);
+    case 'D': {
+        // The margin moves this zone's top edge down rather than up.
+        const Edges& e = g.bottom_handle_zone;
+        return between(e.left - m, p.x, e.right + m) && between(e.top + m, p.y, e.bottom + m);
+    }
     default: return false;
     }
 }
 
 bool in_header(BoxRect b, Point p)
 {
-    return between(b.x, p.x, b.x + b.w) && between(b.y, p.y, b.y + 25);
+    return within(box_geometry(b, 0, 0).header, p);
 }
 
 bool over_name(BoxRect b, float name_w, Point p)
 {
-    const float centre = b.x + b.w / 2;
-    return between(centre - name_w / 2 - 3, p.x, centre + name_w / 2 + 3);
+    const Edges zone = name_geometry(box_geometry(b, 0, 0), {name_w, 0}).zone;
+    return between(zone.left, p.x, zone.right);
 }
 
 bool in_name_zone(BoxRect b, float name_w, float name_h, Point p)
 {
-    return over_name(b, name_w, p) && between(b.y, p.y, b.y + name_h + 3);
+    return within(name_geometry(box_geometry(b, 0, 0), {name_w, name_h}).zone, p);
 }
 
 bool in_attr_zone(BoxRect b, std::uint32_t attr_lines, Point p)
 {
-    return between(b.x, p.x, b.x + b.w) &&
-           between(b.y + 25, p.y, b.y + static_cast<float>(attr_lines) * 17 + 40);
+    return within(box_geometry(b, attr_lines, 0).attr_zone, p);
 }
 
 bool in_method_zone(BoxRect b, std::uint32_t attr_lines, Point p)
 {
-    return between(b.x, p.x, b.x + b.w) &&
-           between(b.y + static_cast<float>(attr_lines) * 17 + 42, p.y, b.y + b.h);
+    return within(box_geometry(b, attr_lines, 0).method_zone, p);
 }

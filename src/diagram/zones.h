@@ -1,13 +1,11 @@
 #pragma once
 // Hit zones of a class box, as plain arithmetic over its rectangle and the
-// pointer in canvas units. Every bound is strict: a pointer exactly on an edge
-// is outside.
+// pointer in canvas units, with the zones' edges from its geometry. Every bound
+// is strict: a pointer exactly on an edge is outside.
+
+#include "diagram/box_geometry.h"
 
 #include <cstdint>
-
-struct BoxRect {
-    float x, y, w, h;
-};
 
 struct Point {
     float x, y;
@@ -16,7 +14,8 @@ struct Point {
 bool inside_box(BoxRect b, Point p);
 
 // The handle zones 'L' (left middle), 'R' (right middle) and 'D' (bottom centre),
-// widened by `margin` on every side; any other letter has no zone.
+// widened by `margin` on every side but the bottom zone's top, which the margin
+// moves down; any other letter has no zone.
 bool in_handle_zone(BoxRect b, std::uint8_t side, float margin, Point p);
 
 // The 25-unit strip at the top of the box by which it is dragged.

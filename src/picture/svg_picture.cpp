@@ -1,5 +1,6 @@
 #include "picture/svg_picture.h"
 
+#include "diagram/box_geometry.h"
 #include "platform/utf8.h"
 
 #include <locale>
@@ -60,8 +61,9 @@ void box(Svg& svg, const SvgClass& c)
         << "<rect class=\"box\" x=\"" << c.x - 1 << "\" y=\"" << c.y - 1 << "\" width=\"" << c.width + 2
         << "\" height=\"" << c.height + 2 << "\" fill=\"#ffffff\" stroke=\"" << box_outline
         << "\" stroke-width=\"2\"/>\n";
-    const float header = c.y + 20.5f;
-    const float section = c.y + static_cast<float>(c.attr_lines) * 18.f + 40.5f;
+    // The window's one-pixel line fills the row below its height; the stroke is centred on that row.
+    const float header = c.y + (header_line_offset + 0.5f);
+    const float section = c.y + static_cast<float>(c.attr_lines) * line_step + (section_line_offset + 0.5f);
     for (float y : {header, section})
         svg << "<line x1=\"" << c.x << "\" y1=\"" << y << "\" x2=\"" << c.x + c.width << "\" y2=\"" << y
             << "\" stroke=\"" << ink << "\" stroke-width=\"1\"/>\n";
@@ -70,6 +72,7 @@ void box(Svg& svg, const SvgClass& c)
 
 void marks(Svg& svg, const SvgClass& c, float spacing)
 {
+    const BoxGeometry g = box_geometry({c.x, c.y, c.width, c.height}, c.attr_lines, 0);
     // A handle is a circle of radius 4 with a 2-unit outline outside it.
     const sf::Vector2f centres[] = {{c.x - 1, c.y + c.height / 2 - 1},
                                     {c.x + c.width + 1, c.y + c.height / 2 - 1},
@@ -78,13 +81,12 @@ void marks(Svg& svg, const SvgClass& c, float spacing)
     for (const sf::Vector2f& p : centres)
         svg << "<circle class=\"handle\" cx=\"" << p.x << "\" cy=\"" << p.y
             << "\" r=\"5\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"2\"/>\n";
-    svg << "<text class=\"name\" x=\"" << c.x + c.width / 2 << "\" y=\"" << c.y + name_size
+    svg << "<text class=\"name\" x=\"" << g.centre_x << "\" y=\"" << c.y + name_size
         << "\" text-anchor=\"middle\" font-family=\"" << name_font << "\" font-weight=\"bold\" font-size=\""
         << name_size << "\">" << xml_text(c.name) << "</text>\n";
     svg << "<g font-family=\"" << member_font << "\" font-weight=\"bold\" font-size=\"" << member_size << "\">\n";
-    section_text(svg, "attributes", c.x + 10, c.y + 25, spacing, c.attributes);
-    section_text(svg, "methods", c.x + 10, c.y + static_cast<float>(c.attr_lines) * 18.f + 50, spacing,
-                 c.methods);
+    section_text(svg, "attributes", g.attr_text.x, g.attr_text.y, spacing, c.attributes);
+    section_text(svg, "methods", g.method_text.x, g.method_text.y, spacing, c.methods);
     svg << "</g>\n</g>\n";
 }
 

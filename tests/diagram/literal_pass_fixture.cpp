@@ -1,5 +1,6 @@
 #include "literal_pass_fixture.h"
 
+#include "diagram/box_geometry.h"
 #include "diagram/class_layout.h"
 #include "diagram/draw_pass.h"
 #include "state/shared_state.h"
@@ -14,11 +15,6 @@ namespace {
 const sf::Color ink(60, 60, 60);
 
 const sf::Color highlight(240, 215, 156);
-
-float sections_height(const ClassRecord& r)
-{
-    return static_cast<float>((r.attr_lines + r.method_lines) * 18 + 61);
-}
 
 
 void literal_caret(NodeView& view, sf::RenderTarget& target, const sf::Text& text, const std::string& s)
@@ -40,11 +36,11 @@ void literal_caret(NodeView& view, sf::RenderTarget& target, const sf::Text& tex
 void literal_attribute_edit(NodeView& view, sf::RenderTarget& target, ClassRecord& r,
                          const std::string& attributes)
 {
-    const float x = r.px, y = r.py, w = r.width;
+    const BoxGeometry g = box_geometry(r);
     view.attr_text.setFillColor(highlight);
-    view.edit_field.setPosition(x + 5, y + 22);
-    view.edit_field.setSize({w - 20, static_cast<float>(r.attr_lines * 18 + 10)});
-    r.height = sections_height(r);
+    view.edit_field.setPosition(g.attr_field.at);
+    view.edit_field.setSize(g.attr_field.size);
+    r.height = g.edited_height;
     target.draw(view.edit_field);
     r.width = fitted_width(r.width, view.attr_text.getGlobalBounds().width,
                            view.method_text.getGlobalBounds().width);
@@ -54,11 +50,11 @@ void literal_attribute_edit(NodeView& view, sf::RenderTarget& target, ClassRecor
 void literal_method_edit(NodeView& view, sf::RenderTarget& target, ClassRecord& r,
                       const std::string& methods)
 {
-    const float x = r.px, y = r.py, w = r.width;
+    const BoxGeometry g = box_geometry(r);
     view.method_text.setFillColor(highlight);
-    view.edit_field.setPosition(x + 5, y + r.attr_lines * 18.f + 45);
-    view.edit_field.setSize({w - 20, static_cast<float>(r.method_lines * 18 + 10)});
-    r.height = sections_height(r);
+    view.edit_field.setPosition(g.method_field.at);
+    view.edit_field.setSize(g.method_field.size);
+    r.height = g.edited_height;
     target.draw(view.edit_field);
     r.width = fitted_width(r.width, view.method_text.getGlobalBounds().width,
                            view.attr_text.getGlobalBounds().width);
@@ -75,9 +71,10 @@ void literal_name_edit(NodeView& view, sf::RenderTarget& target, const ClassReco
     }
     std::cout << " draw name uesr\n";
     view.name_text.setFillColor(highlight);
-    const float n = view.name_text.getLocalBounds().width;
-    view.edit_field.setSize({2 * n + 3, static_cast<float>(r.method_lines * 7 + 10)});
-    view.edit_field.setPosition(r.px + r.width / 2 - n, r.py + 1);
+    const sf::FloatRect n = view.name_text.getLocalBounds();
+    const Placed field = name_geometry(box_geometry(r), {n.width, n.height}).field;
+    view.edit_field.setSize(field.size);
+    view.edit_field.setPosition(field.at);
     target.draw(view.edit_field);
     std::cout << "textRect.height:" << view.name_text.getLocalBounds().height << '\n';
     literal_caret(view, target, view.name_text, name);
@@ -106,7 +103,7 @@ void literal_link_preview(NodeView& view, sf::RenderTarget& target, const ClassR
 void literal_under_links(NodeView& view, sf::RenderTarget& target, ClassRecord& r)
 {
     const float x = r.px, y = r.py, w = r.width, h = r.height;
-    const float A = static_cast<float>(r.attr_lines);
+    const BoxGeometry g = box_geometry(r);
     const std::string name = name_of(r.UserName);
     const std::string attributes = text_of(*r.AD);
     const std::string methods = text_of(*r.MD);
@@ -121,23 +118,24 @@ void literal_under_links(NodeView& view, sf::RenderTarget& target, ClassRecord& 
     view.box.setOutlineThickness(2);
     view.box.setOutlineColor(sf::Color(10, 10, 10));
 
-    view.handle_left.setPosition(x - 5, y + h / 2 - 5);
-    view.handle_right.setPosition(x + w - 3, y + h / 2 - 5);
-    view.handle_bottom.setPosition(x + w / 2 - 3, y + h - 3);
+    view.handle_left.setPosition(g.handle_left);
+    view.handle_right.setPosition(g.handle_right);
+    view.handle_bottom.setPosition(g.handle_bottom);
 
-    set_line(view.header_line, {x, y + 20}, {x + w, y + 20});
-    view.name_text.setPosition(x + w / 2 - view.name_text.getLocalBounds().width / 2, y);
+    set_line(view.header_line, {x, g.header_line}, {x + w, g.header_line});
+    const sf::FloatRect n = view.name_text.getLocalBounds();
+    view.name_text.setPosition(name_geometry(g, {n.width, n.height}).text);
     view.attr_text.setString(attributes);
-    view.attr_text.setPosition(x + 10, y + 25);
+    view.attr_text.setPosition(g.attr_text);
     view.method_text.setString(methods);
-    view.method_text.setPosition(x + 10, y + A * 18 + 50);
-    set_line(view.section_line, {x, y + A * 18 + 40}, {x + w, y + A * 18 + 40});
+    view.method_text.setPosition(g.method_text);
+    set_line(view.section_line, {x, g.section_line}, {x + w, g.section_line});
 
     if (view.active && same_key(view.active_key, r.PrimaryKey)) {
         view.select_frame.setFillColor(sf::Color(100, 120, 100));
         view.select_frame.setOutlineColor(sf::Color(75, 75, 75));
-        view.select_frame.setSize({w + 6, h + 6});
-        view.select_frame.setPosition(x - 3, y - 3);
+        view.select_frame.setSize(g.frame.size);
+        view.select_frame.setPosition(g.frame.at);
         target.draw(view.select_frame);
     }
     target.draw(view.box);
