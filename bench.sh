@@ -14,7 +14,7 @@ if [ -z "${DISPLAY:-}" ]; then
     for _ in $(seq 1 20); do
         n=$((200 + RANDOM % 700))
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 2560x2048x24 -nolisten tcp >/dev/null 2>&1 &
+        Xvfb ":$n" -screen 0 2560x2048x24 -nolisten tcp -noreset >/dev/null 2>&1 &
         xvfb_pid=$!
         trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
         export DISPLAY=":$n"

@@ -9,12 +9,14 @@ cd "$(dirname "$0")"
 scripts/setup.sh test
 jobs=$(nproc)
 
+# -noreset: a test program that opens the display while the server resets
+# after the previous one left would fail to start.
 run_ctest() {
     local dir=$1
     if [ -n "${DISPLAY:-}" ]; then
         ctest --test-dir "$dir" --output-on-failure
     else
-        xvfb-run -a -s "-screen 0 2560x2048x24" ctest --test-dir "$dir" --output-on-failure
+        xvfb-run -a -s "-screen 0 2560x2048x24 -noreset" ctest --test-dir "$dir" --output-on-failure
     fi
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Start-up of the real program on the current X display (./bench.sh provides an
-# Xvfb; alone: xvfb-run -a -s "-screen 0 2560x2048x24" bench/startup.sh):
+# Xvfb; alone: xvfb-run -a -s "-screen 0 2560x2048x24 -noreset" bench/startup.sh):
 #  - time from launch to the main window being viewable and to its first drawn
 #    frame, empty start and with the 1,000-class project opened from the command line;
 #  - peak resident memory (/usr/bin/time -v) of both, each run ended with SIGTERM

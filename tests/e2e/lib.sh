@@ -29,7 +29,10 @@ start_xvfb() {
     for _ in $(seq 1 20); do
         n=$((200 + RANDOM % 700))
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 2560x2048x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+        # -noreset: by default the server resets whenever its last client
+        # leaves (a probe, a program that quit), and a connection made during
+        # that reset fails: the next program start would abort.
+        Xvfb ":$n" -screen 0 2560x2048x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
         XVFB_PID=$!
         export DISPLAY=":$n"
         for _ in $(seq 1 100); do
