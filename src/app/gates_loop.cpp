@@ -1,6 +1,7 @@
 #include "app/gates_loop.h"
 
 #include "platform/file_dialog.h"
+#include "state/gates_wake.h"
 #include "state/shared_state.h"
 
 #include <chrono>
@@ -35,8 +36,13 @@ void gates_loop(MainW* app, const std::atomic<bool>* stop)
             gates.run_frame();
             std::cout.flush();
         }
-        const Clock::time_point deadline = pass_deadline();
-        while (Clock::now() < deadline) std::this_thread::sleep_until(deadline);
+        if (mode_flags.test(Mode::gates_open)) {
+            const Clock::time_point deadline = pass_deadline();
+            while (Clock::now() < deadline) std::this_thread::sleep_until(deadline);
+        } else {
+            // With the window closed nothing happens until it is asked for.
+            sleep_until_gates_woken([stop] { return stop->load() || ui_flags.test(Ui::gates_request); });
+        }
     }
     if (gates.window.isOpen()) gates.window.close();
 }
@@ -49,6 +55,7 @@ void GatesThread::stop()
 {
     if (!thread_.joinable()) return;
     stop_.store(true);
+    wake_gates_worker();
     // Ends a folder dialog the worker waits in, and any it would open next.
     cancel_open_dialogs();
     thread_.join();

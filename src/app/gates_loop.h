@@ -7,7 +7,8 @@
 #include <thread>
 
 // Waits for gates_request, opens the generation window and runs its frames
-// while gates_open is set, checking `stop` at every pass. Uses only the
+// while gates_open is set, checking `stop` at every pass. While the window is
+// closed it sleeps until woken (state/gates_wake.h). Uses only the
 // generation window of `app`; a window still open when it stops is closed here,
 // on the thread that created it.
 void gates_loop(MainW* app, const std::atomic<bool>* stop);

@@ -1,6 +1,7 @@
 // The panel's per-frame layout and hit test.
 #include "panel/side_panel.h"
 
+#include "state/gates_wake.h"
 #include "state/shared_state.h"
 
 namespace {
@@ -88,8 +89,12 @@ void hit_test_panel(SidePanel& panel)
         ui_flags.clear(Ui::hover_panel_button);
     } else {
         ui_flags.set(Ui::hover_panel_button);
-        for (const ButtonRequest& r : requests)
-            if (r.button == hit.button && ui_flags.test(Ui::left_released)) ui_flags.set(r.request);
+        for (const ButtonRequest& r : requests) {
+            if (r.button != hit.button || !ui_flags.test(Ui::left_released)) continue;
+            ui_flags.set(r.request);
+            // The generation window's worker sleeps until its window is asked for.
+            if (r.request == Ui::gates_request) wake_gates_worker();
+        }
         panel.button_highlight.setPosition(hit.button_highlight_pos);
     }
 

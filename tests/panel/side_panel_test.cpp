@@ -1,5 +1,6 @@
 #include "panel/side_panel.h"
 #include "panel_fixture.h"
+#include "state/gates_wake.h"
 #include "state/shared_state.h"
 #include "support/console_capture.h"
 
@@ -8,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -120,6 +124,24 @@ TEST_F(SidePanelTest, ButtonsActOnTheReleaseOverThem)
         frame_at(60, c.y);
         EXPECT_TRUE(ui_flags.test(c.request)) << c.y;
     }
+}
+
+TEST_F(SidePanelTest, TheGenerationButtonWakesItsSleepingWorker)
+{
+    std::promise<void> woke;
+    std::future<void> done = woke.get_future();
+    std::thread worker([&woke] {
+        sleep_until_gates_woken([] { return ui_flags.test(Ui::gates_request); });
+        woke.set_value();
+    });
+    // Asleep by now; were it not, it would find the request without a wake.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ui_flags.set(Ui::left_released);
+    frame_at(60, 60);
+    const bool woken = done.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!woken) wake_gates_worker();
+    worker.join();
+    EXPECT_TRUE(woken);
 }
 
 TEST_F(SidePanelTest, AddButtonActsWhileAPressIsPending)
