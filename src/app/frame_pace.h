@@ -4,7 +4,7 @@
 // the window's frame rate; after the last busy pass it runs a few passes more,
 // since a pass may leave a change for the next one to show (a box that grew
 // while its text was typed); then it rests. An uncovered window ends the rest
-// (platform::ExposureWatch); a pass now and then is only a safety net for a
+// (platform::WindowWatch); a pass now and then is only a safety net for a
 // window whose lost content nothing reports.
 
 #include "state/frame_requests.h"

@@ -11,10 +11,17 @@
 
 namespace {
 
-// How often the wait looks for events: the first frame after an event still
-// comes within a frame interval (sooner, on average, than a loop that drew every
-// frame), and a resting window wakes up 100 times a second, not more.
-const sf::Time poll_step = sf::milliseconds(10);
+// How often the wait looks for events that nothing announces (a button pressed
+// without the pointer moving first, a request to close): the first frame after
+// one still comes within a frame interval, as with a loop that drew every frame,
+// and a resting window wakes up about 60 times a second, not more. Every wake
+// costs, much more than the look itself on a virtual machine. Keys, pointer
+// motion and the rest of the window's input end the sleep at once.
+constexpr std::chrono::milliseconds poll_step{16};
+
+// Input the watch saw reaches SFML's own connection in the same instant, or
+// within a few microseconds: if it was not there yet, it is looked for again soon.
+constexpr std::chrono::milliseconds recheck_step{1};
 
 // Held keys and the window's exposure are read from the display, a round trip
 // each: a held key still starts passes within a few frames.
@@ -34,26 +41,37 @@ bool requests_pending()
     return mode_flags.test(Mode::add_class_request);
 }
 
+// Sleeps until the next look for events; whether input for the window came.
+bool sleep_until_input(MainW& main_w, std::chrono::milliseconds limit)
+{
+    if (main_w.watch) return main_w.watch->wait_for_input(limit);
+    sf::sleep(sf::milliseconds(static_cast<sf::Int32>(limit.count())));
+    return false;
+}
+
 } // namespace
 
 void wait_for_pass(MainW& main_w, FramePace& pace)
 {
     const sf::Time before = frame_clock.getElapsedTime();
     std::optional<FrameClock::time_point> state_checked;
+    // What the watch saw during the passes is theirs (but for an exposure, which
+    // it keeps); taken here, it cannot pile up while passes run back to back.
+    bool input = main_w.watch && main_w.watch->wait_for_input(std::chrono::milliseconds(0));
     for (;;) {
         const FrameClock::time_point now = FrameClock::now();
         // A message posted since the last pass, from either thread.
         if (message_serial() != pace.message_serial) break;
         if (pass_owed(pace, now) || buttons_held() || requests_pending() || take_frame_request(now)) break;
         if (!state_checked || now - *state_checked >= state_check_step) {
-            if (any_held_key_down() || (main_w.exposure && main_w.exposure->exposed())) break;
+            if (any_held_key_down() || (main_w.watch && main_w.watch->exposed())) break;
             state_checked = now;
         }
         if (main_w.window->pollEvent(main_w.event)) {
             main_w.early_event = main_w.event;
             break;
         }
-        sf::sleep(poll_step);
+        input = sleep_until_input(main_w, input ? recheck_step : poll_step);
     }
     main_w.waited = frame_clock.getElapsedTime() - before;
     pace.message_serial = message_serial();

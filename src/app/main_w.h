@@ -26,8 +26,8 @@ struct MainW {
     sf::Vector2u saved_size;
     sf::Vector2i saved_position;
     sf::RenderWindow* window = nullptr;
-    // Tells the frame loop when the window was uncovered; none in tests.
-    std::unique_ptr<platform::ExposureWatch> exposure;
+    // Tells the resting frame loop when the window was uncovered or input came; none in tests.
+    std::unique_ptr<platform::WindowWatch> watch;
     // Arm-then-click bits of the maximise and minimise buttons (title_buttons.h).
     std::uint32_t title_button_state = 0;
     // This pass brought a press, a release, a key or a character: the diagram may have changed.

@@ -68,7 +68,7 @@ int run_application(const std::wstring& project)
 
             MainW main_w;
             main_w.window = &window;
-            main_w.exposure = std::make_unique<platform::ExposureWatch>(platform::native(window.getSystemHandle()));
+            main_w.watch = std::make_unique<platform::WindowWatch>(platform::native(window.getSystemHandle()));
             SidePanel panel(window);
             GatesThread gates_thread(main_w);
 

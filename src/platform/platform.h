@@ -3,6 +3,7 @@
 // platform_linux.cpp and platform_windows.cpp implement them; nothing else
 // includes an OS header.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -58,20 +59,36 @@ void set_topmost(NativeWindow w, bool on);
 // Popup style, frame extension and constant opacity for the generation window.
 void make_popup_window(NativeWindow w);
 
-// Whether a window's content was lost since the last call (the window was
-// uncovered or shown again) and must be drawn again. On Linux a display
-// connection of its own watches the window's Expose events, which SFML does not
-// report; on Windows the desktop keeps a window's content and nothing is lost.
-class ExposureWatch {
+// What happens to a window between the frames of a resting frame loop: whether
+// its content was lost, and a sleep that input for it ends early. On Linux a
+// display connection of its own watches the window's events, which leaves
+// SFML's untouched: Expose (SFML does not report it), keys, pointer motion,
+// entering and leaving, focus and changes of size or place. A button press is
+// not among them: only one client may select it, and SFML does. On Windows the
+// desktop keeps a window's content, and the sleep ends with any message for
+// the thread.
+class WindowWatch {
 public:
-    explicit ExposureWatch(NativeWindow w);
-    ~ExposureWatch();
-    ExposureWatch(const ExposureWatch&) = delete;
-    ExposureWatch& operator=(const ExposureWatch&) = delete;
+    explicit WindowWatch(NativeWindow w);
+    ~WindowWatch();
+    WindowWatch(const WindowWatch&) = delete;
+    WindowWatch& operator=(const WindowWatch&) = delete;
+
+    // Whether the window's content was lost since the last call (the window was
+    // uncovered or shown again) and must be drawn again.
     bool exposed();
 
+    // Sleeps for `limit`, or less once input for the window comes (at once if
+    // some came since the last call); whether it did. With a zero limit it only
+    // takes what came.
+    bool wait_for_input(std::chrono::milliseconds limit);
+
 private:
+    // Takes every event that came; whether there was one.
+    bool take_events();
+
     void* connection_ = nullptr;
+    bool exposed_ = false;
 };
 
 } // namespace platform

@@ -9,11 +9,13 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 
 namespace platform {
 
@@ -96,7 +98,7 @@ void set_topmost(NativeWindow w, bool on)
 // SFML already creates the window borderless and it stays opaque.
 void make_popup_window(NativeWindow) {}
 
-ExposureWatch::ExposureWatch(NativeWindow w)
+WindowWatch::WindowWatch(NativeWindow w)
 {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return;
@@ -104,28 +106,51 @@ ExposureWatch::ExposureWatch(NativeWindow w)
         XCloseDisplay(display);
         return;
     }
-    // Expose, unlike button presses, may be selected by every client.
-    XSelectInput(display, static_cast<Window>(w), ExposureMask);
+    // Every one of these may be selected by any number of clients; ButtonPress,
+    // which only one may select, is SFML's.
+    XSelectInput(display, static_cast<Window>(w),
+                 ExposureMask | KeyPressMask | KeyReleaseMask | PointerMotionMask | EnterWindowMask |
+                     LeaveWindowMask | FocusChangeMask | StructureNotifyMask);
     XFlush(display);
     connection_ = display;
 }
 
-ExposureWatch::~ExposureWatch()
+WindowWatch::~WindowWatch()
 {
     if (connection_) XCloseDisplay(static_cast<Display*>(connection_));
 }
 
-bool ExposureWatch::exposed()
+bool WindowWatch::take_events()
 {
     Display* display = static_cast<Display*>(connection_);
-    if (!display) return false;
     bool any = false;
     while (XPending(display)) {
         XEvent event;
         XNextEvent(display, &event);
-        any = any || event.type == Expose;
+        any = true;
+        exposed_ = exposed_ || event.type == Expose;
     }
     return any;
+}
+
+bool WindowWatch::exposed()
+{
+    if (!connection_) return false;
+    take_events();
+    const bool was = exposed_;
+    exposed_ = false;
+    return was;
+}
+
+bool WindowWatch::wait_for_input(std::chrono::milliseconds limit)
+{
+    if (!connection_) {
+        std::this_thread::sleep_for(limit);
+        return false;
+    }
+    if (take_events()) return true;
+    pollfd connection{ConnectionNumber(static_cast<Display*>(connection_)), POLLIN, 0};
+    return poll(&connection, 1, static_cast<int>(limit.count())) > 0 && take_events();
 }
 
 } // namespace platform

@@ -97,9 +97,17 @@ void make_popup_window(NativeWindow w)
     SetLayeredWindowAttributes(hwnd, 0, 125, LWA_ALPHA);
 }
 
-ExposureWatch::ExposureWatch(NativeWindow) {}
-ExposureWatch::~ExposureWatch() = default;
-bool ExposureWatch::exposed() { return false; }
+WindowWatch::WindowWatch(NativeWindow) {}
+WindowWatch::~WindowWatch() = default;
+bool WindowWatch::exposed() { return false; }
+bool WindowWatch::take_events() { return false; }
+
+bool WindowWatch::wait_for_input(std::chrono::milliseconds limit)
+{
+    // The window belongs to the calling thread: any message for it ends the sleep.
+    return MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(limit.count()), QS_ALLINPUT) ==
+           WAIT_OBJECT_0;
+}
 
 } // namespace platform
 
