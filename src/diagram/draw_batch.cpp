@@ -30,12 +30,18 @@ void DrawBatch::add_mesh(const ShapeMesh& mesh, sf::Vector2f at, sf::Color fill,
 void DrawBatch::add_rect(sf::Vector2f at, sf::Vector2f size, sf::Color fill, float thickness, sf::Color outline)
 {
     const sf::Vector2f points[4] = {{0, 0}, {size.x, 0}, {size.x, size.y}, {0, size.y}};
-    if (thickness != 0.f) {
-        sf::Vector2f outer[4];
-        outline_outer_edge(points, 4, thickness, outer);
-        add_polygon(outer, 4, at, outline);
-    }
     add_polygon(points, 4, at, fill);
+    if (thickness == 0.f) return;
+    // The outline as four bands about the fill, mitred corners and all: a big
+    // box's pixels are filled once, not again under an outer rectangle.
+    const float l = -thickness, t = -thickness, r = size.x + thickness, b = size.y + thickness;
+    const sf::Vector2f bands[4][4] = {
+        {{l, t}, {r, t}, {r, 0}, {l, 0}},
+        {{l, size.y}, {r, size.y}, {r, b}, {l, b}},
+        {{l, 0}, {0, 0}, {0, size.y}, {l, size.y}},
+        {{size.x, 0}, {r, 0}, {r, size.y}, {size.x, size.y}},
+    };
+    for (const auto& band : bands) add_polygon(band, 4, at, outline);
 }
 
 void DrawBatch::add_line(sf::Vector2f from, sf::Vector2f to, sf::Color color)

@@ -24,7 +24,8 @@ public:
     bool visible(const sf::FloatRect& canvas_rect) const { return view_rect_.intersects(canvas_rect); }
     float pixels_per_unit() const { return scale_.x; }
 
-    // Shapes with an outline: its outer polygon, then the shape over it (see shape_mesh.h).
+    // A small shape with its outline: the outer polygon, then the shape over it
+    // (see shape_mesh.h). A rectangle's outline is four bands about it.
     void add_mesh(const ShapeMesh& mesh, sf::Vector2f at, sf::Color fill, sf::Color outline);
     void add_rect(sf::Vector2f at, sf::Vector2f size, sf::Color fill, float thickness = 0.f,
                   sf::Color outline = sf::Color::White);

@@ -3,7 +3,8 @@
 // graphics library puts it: the band mitred at every corner, `thickness`
 // outward. Drawn as the outer polygon in the outline's colour and the polygon
 // over it in the fill's, both opaque, it lights the same pixels as the
-// library's fan and outline band, with fewer triangles.
+// library's fan and outline band, with fewer triangles (and fills its inside
+// twice: meant for small shapes).
 
 #include <SFML/System/Vector2.hpp>
 
