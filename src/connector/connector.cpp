@@ -10,8 +10,8 @@ void fill_strip(sf::VertexArray& strip, const std::array<sf::Vector2f, curve_sam
     for (std::size_t i = 0; i < curve_samples; ++i) strip[i] = sf::Vertex(points[i], sf::Color::White);
 }
 
-// Four strips of line segments, two vertices each.
-constexpr std::size_t vertices_per_segment = 4 * 2;
+// Each strip's segments are lines of two vertices.
+constexpr std::size_t vertices_per_segment = 2;
 
 // A strip's first n points as its n - 1 segments; returns the end of what it wrote.
 sf::Vertex* write_segments(sf::Vertex* out, const std::array<sf::Vector2f, curve_samples>& points, std::size_t n)
@@ -68,12 +68,13 @@ char Connector::draw_curve(sf::RenderTarget& target, sf::Vector2f from, sf::Vect
     return released ? 'x' : 'a';
 }
 
-void Connector::add_to_batch(sf::Vector2f from, sf::Vector2f to, std::size_t segments)
+void Connector::add_to_batch(sf::Vector2f from, sf::Vector2f to, std::size_t segments, std::size_t strips)
 {
     segments = std::clamp<std::size_t>(segments, 1, curve_samples - 1);
+    strips = strips < curve_strips_all ? 1 : curve_strips_all;
     const std::size_t slot = batched_++;
     const std::size_t offset = slot == 0 ? 0 : batch_slots_[slot - 1].offset + batch_slots_[slot - 1].size;
-    const Slot wanted{from, to, offset, segments * vertices_per_segment};
+    const Slot wanted{from, to, offset, segments * strips * vertices_per_segment, strips};
     if (slot < batch_slots_.size() && batch_slots_[slot] == wanted) return;
     if (slot == batch_slots_.size()) batch_slots_.push_back(wanted);
     batch_slots_[slot] = wanted;
@@ -81,10 +82,14 @@ void Connector::add_to_batch(sf::Vector2f from, sf::Vector2f to, std::size_t seg
     build(from, to, segments);
     const std::size_t n = trace_.points;
     sf::Vertex* out = batch_.data() + offset;
-    out = write_segments(out, trace_.minus1, n);
-    out = write_segments(out, trace_.plus2, n);
-    out = write_segments(out, trace_.centre, n);
-    write_segments(out, trace_.plus1, n);
+    if (strips == 1) {
+        write_segments(out, trace_.centre, n);
+    } else {
+        out = write_segments(out, trace_.minus1, n);
+        out = write_segments(out, trace_.plus2, n);
+        out = write_segments(out, trace_.centre, n);
+        write_segments(out, trace_.plus1, n);
+    }
     ++built_;
 }
 

@@ -24,13 +24,15 @@ public:
 
     // Many curves in one draw call: each added curve's four strips become line
     // segments of one shared array, which draw_batch draws and then starts
-    // over. With all segments (curve_samples - 1), the pixels are those of
-    // draw_curve for each curve in turn, since every vertex is opaque white;
-    // fewer segments (see curve_segments) draw a coarser curve. A curve added
-    // with the same ends and segments as the one added in its place the frame
+    // over. With all segments (curve_samples - 1) and strips, the pixels are
+    // those of draw_curve for each curve in turn, since every vertex is opaque
+    // white; fewer segments (see curve_segments) draw a coarser curve, and one
+    // strip (see curve_strips) the centre strip alone. A curve added with the
+    // same ends, segments and strips as the one added in its place the frame
     // before, at the same place in the array, keeps its segments: only curves
     // whose ends moved, or that follow one whose size changed, are built again.
-    void add_to_batch(sf::Vector2f from, sf::Vector2f to, std::size_t segments = curve_samples - 1);
+    void add_to_batch(sf::Vector2f from, sf::Vector2f to, std::size_t segments = curve_samples - 1,
+                      std::size_t strips = curve_strips_all);
     void draw_batch(sf::RenderTarget& target);
     std::size_t batched_curves() const { return batched_; }
     std::size_t curves_built() const { return built_; }  // since construction
@@ -55,10 +57,10 @@ private:
     // A curve's place in batch_, and what it was built from.
     struct Slot {
         sf::Vector2f from, to;
-        std::size_t offset, size;
+        std::size_t offset, size, strips;
         bool operator==(const Slot& o) const
         {
-            return from == o.from && to == o.to && offset == o.offset && size == o.size;
+            return from == o.from && to == o.to && offset == o.offset && size == o.size && strips == o.strips;
         }
     };
 

@@ -123,9 +123,16 @@ std::size_t curve_segments(sf::Vector2f from, sf::Vector2f to, float pixels_per_
                           std::max(pixels_per_unit, 0.f);
     // A cubic Bezier curve and its polyline of n equal steps of t lie at most
     // 6 / 8 * bend / n^2 apart.
-    const double wanted = std::ceil(std::sqrt(0.75 * pixels / curve_tolerance_pixels));
+    const double tolerance =
+        curve_strips(pixels_per_unit) == 1 ? single_strip_tolerance_pixels : curve_tolerance_pixels;
+    const double wanted = std::ceil(std::sqrt(0.75 * pixels / tolerance));
     if (!(wanted < static_cast<double>(all))) return all;  // NaN too
     return std::max(min_curve_segments, static_cast<std::size_t>(wanted));
+}
+
+std::size_t curve_strips(float pixels_per_unit)
+{
+    return pixels_per_unit < single_strip_scale ? 1 : curve_strips_all;
 }
 
 void trace_curve(sf::Vector2f from, sf::Vector2f to, CurveTrace& out, std::size_t segments)

@@ -84,9 +84,20 @@ ShiftedCopies shifted_copies(sf::Vector2f p, float heading, SideOffsets o);
 // screen, from how far its control points bend away from a straight line there
 // (between min_curve_segments and all of them): zoomed far out a link spans
 // few pixels, and a hundred segments to a strip would only cost time.
+// Where a curve is drawn as one strip (see curve_strips), a line one pixel
+// wide, it may stray half a pixel.
 constexpr double curve_tolerance_pixels = 0.25;
+constexpr double single_strip_tolerance_pixels = 0.5;
 constexpr std::size_t min_curve_segments = 4;
 std::size_t curve_segments(sf::Vector2f from, sf::Vector2f to, float pixels_per_unit);
+
+// How many of a curve's strips are drawn when a canvas unit covers
+// `pixels_per_unit` pixels: all four, or the centre one alone once the four,
+// some four units apart from the outermost to the other, lie within a pixel
+// and a half on the screen, where the copies add vertices and hardly a pixel.
+constexpr std::size_t curve_strips_all = 4;
+constexpr float single_strip_scale = 1.5f / 4.25f;
+std::size_t curve_strips(float pixels_per_unit);
 
 // One whole curve: the centre strip and its three shifted copies, and the
 // direction and offsets in force after the last sample. Only the first

@@ -12,41 +12,36 @@ void DrawBatch::begin(const sf::RenderTarget& target)
               port.height * static_cast<float>(target.getSize().y) / size.y};
 }
 
-void DrawBatch::add_fan(const sf::Vector2f* points, std::size_t n, sf::Vector2f centre, sf::Vector2f at,
-                        sf::Color c)
+void DrawBatch::add_polygon(const sf::Vector2f* points, std::size_t n, sf::Vector2f at, sf::Color c)
 {
-    const sf::Vector2f middle = centre + at;
-    for (std::size_t i = 0; i < n; ++i) {
-        add(middle, c);
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        add(points[0] + at, c);
         add(points[i] + at, c);
-        add(points[i + 1 == n ? 0 : i + 1] + at, c);
-    }
-}
-
-void DrawBatch::add_strip(const sf::Vector2f* strip, std::size_t n, sf::Vector2f at, sf::Color c)
-{
-    for (std::size_t k = 0; k + 2 < n; ++k) {
-        add(strip[k] + at, c);
-        add(strip[k + 1] + at, c);
-        add(strip[k + 2] + at, c);
+        add(points[i + 1] + at, c);
     }
 }
 
 void DrawBatch::add_mesh(const ShapeMesh& mesh, sf::Vector2f at, sf::Color fill, sf::Color outline)
 {
-    add_fan(mesh.points.data(), mesh.points.size(), mesh.centre, at, fill);
-    add_strip(mesh.strip.data(), mesh.strip.size(), at, outline);
+    add_polygon(mesh.outer.data(), mesh.outer.size(), at, outline);
+    add_polygon(mesh.points.data(), mesh.points.size(), at, fill);
 }
 
 void DrawBatch::add_rect(sf::Vector2f at, sf::Vector2f size, sf::Color fill, float thickness, sf::Color outline)
 {
     const sf::Vector2f points[4] = {{0, 0}, {size.x, 0}, {size.x, size.y}, {0, size.y}};
-    const sf::Vector2f centre = fan_centre(points, 4);
-    add_fan(points, 4, centre, at, fill);
+    add_polygon(points, 4, at, fill);
     if (thickness == 0.f) return;
-    sf::Vector2f strip[10];
-    outline_strip(points, 4, centre, thickness, strip);
-    add_strip(strip, 10, at, outline);
+    // The outline as four bands about the fill, mitred corners and all: a big
+    // box's pixels are filled once, not again under an outer rectangle.
+    const float l = -thickness, t = -thickness, r = size.x + thickness, b = size.y + thickness;
+    const sf::Vector2f bands[4][4] = {
+        {{l, t}, {r, t}, {r, 0}, {l, 0}},
+        {{l, size.y}, {r, size.y}, {r, b}, {l, b}},
+        {{l, 0}, {0, 0}, {0, size.y}, {l, size.y}},
+        {{size.x, 0}, {r, 0}, {r, size.y}, {size.x, size.y}},
+    };
+    for (const auto& band : bands) add_polygon(band, 4, at, outline);
 }
 
 void DrawBatch::add_line(sf::Vector2f from, sf::Vector2f to, sf::Color color)

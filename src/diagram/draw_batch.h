@@ -24,6 +24,8 @@ public:
     bool visible(const sf::FloatRect& canvas_rect) const { return view_rect_.intersects(canvas_rect); }
     float pixels_per_unit() const { return scale_.x; }
 
+    // A small shape with its outline: the outer polygon, then the shape over it
+    // (see shape_mesh.h). A rectangle's outline is four bands about it.
     void add_mesh(const ShapeMesh& mesh, sf::Vector2f at, sf::Color fill, sf::Color outline);
     void add_rect(sf::Vector2f at, sf::Vector2f size, sf::Color fill, float thickness = 0.f,
                   sf::Color outline = sf::Color::White);
@@ -42,8 +44,8 @@ public:
     void flush(sf::RenderTarget& target);
 
 private:
-    void add_fan(const sf::Vector2f* points, std::size_t n, sf::Vector2f centre, sf::Vector2f at, sf::Color c);
-    void add_strip(const sf::Vector2f* strip, std::size_t n, sf::Vector2f at, sf::Color c);
+    // A convex polygon as a fan about its first point.
+    void add_polygon(const sf::Vector2f* points, std::size_t n, sf::Vector2f at, sf::Color c);
     void add(sf::Vector2f p, sf::Color c) { vertices_.emplace_back(p, c, atlas.white()); }
 
     std::vector<sf::Vertex> vertices_;

@@ -88,7 +88,9 @@ void build_marks(NodeView& view, ClassPieces& p)
 {
     DrawBatch& batch = view.batch;
     const std::size_t start = batch.size();
-    const ShapeMesh& handle = p.detail.small_handles ? view.handle_mesh_small : view.handle_mesh;
+    const ShapeMesh& handle = p.detail.handles == HandleDetail::square         ? view.handle_mesh_square
+                              : p.detail.handles == HandleDetail::fewer_points ? view.handle_mesh_small
+                                                                               : view.handle_mesh;
     for (const sf::CircleShape* h : {&view.handle_left, &view.handle_right, &view.handle_bottom})
         batch.add_mesh(handle, h->getPosition(), h->getFillColor(), h->getOutlineColor());
     const auto text = [&](const TextLayout& layout, const sf::Text& t, bool bars) {
@@ -155,9 +157,10 @@ void draw_all_links(NodeView& view, sf::RenderTarget& target)
 {
     view.batch.flush(target);  // the links lie over every box
     const float scale = view.batch.pixels_per_unit();
+    const std::size_t strips = curve_strips(scale);
     for (const LinkRecord* l = link_list; l; l = l->next) {
         const sf::Vector2f from = anchor(*l->from, l->from_side), to = anchor(*l->to, l->to_side);
-        view.connector.add_to_batch(from, to, curve_segments(from, to, scale));
+        view.connector.add_to_batch(from, to, curve_segments(from, to, scale), strips);
     }
     view.connector.draw_batch(target);
 }

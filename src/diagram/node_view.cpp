@@ -2,6 +2,7 @@
 
 #include "state/shared_state.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -38,6 +39,14 @@ ShapeMesh circle_mesh(const sf::CircleShape& shape, std::size_t points)
     return shape_mesh(std::move(outline), shape.getOutlineThickness());
 }
 
+// An upright square about the circle's centre with the disc's area.
+ShapeMesh square_mesh(const sf::CircleShape& shape)
+{
+    const float r = shape.getRadius(), half = r * std::sqrt(3.14159265f) / 2;
+    return shape_mesh({{r - half, r - half}, {r + half, r - half}, {r + half, r + half}, {r - half, r + half}},
+                      shape.getOutlineThickness());
+}
+
 ClassRecord* new_scratch_record()
 {
     ClassRecord* r = new_class_record();
@@ -66,6 +75,7 @@ NodeView::NodeView()
     box.setOutlineColor(sf::Color(10, 10, 10));
     handle_mesh = circle_mesh(handle_left, handle_left.getPointCount());
     handle_mesh_small = circle_mesh(handle_left, 8);
+    handle_mesh_square = square_mesh(handle_left);
     init_staging_record(CM);
     load_link.from = new_scratch_record();
     load_link.to = new_scratch_record();

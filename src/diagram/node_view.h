@@ -72,6 +72,7 @@ struct NodeView {
     DrawBatch batch;
     ShapeMesh handle_mesh;        // a handle as its shape is drawn
     ShapeMesh handle_mesh_small;  // the same with fewer points, once a handle is a few pixels wide
+    ShapeMesh handle_mesh_square; // a square of the same area, once it is hardly more than three
     TextLayout name_layout, attr_layout, method_layout;
     std::vector<ClassPieces> pieces;  // one per class, in list order
     std::size_t pieces_used = 0;      // classes drawn so far this frame

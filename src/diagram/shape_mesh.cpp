@@ -15,8 +15,7 @@ sf::Vector2f unit_normal(sf::Vector2f p1, sf::Vector2f p2)
 
 float dot(sf::Vector2f a, sf::Vector2f b) { return a.x * b.x + a.y * b.y; }
 
-} // namespace
-
+// The middle of the points' bounding box, which the normals point away from.
 sf::Vector2f fan_centre(const sf::Vector2f* points, std::size_t n)
 {
     float left = points[0].x, top = points[0].y, right = left, bottom = top;
@@ -29,9 +28,11 @@ sf::Vector2f fan_centre(const sf::Vector2f* points, std::size_t n)
     return {left + (right - left) / 2, top + (bottom - top) / 2};
 }
 
-void outline_strip(const sf::Vector2f* points, std::size_t n, sf::Vector2f centre, float thickness,
-                   sf::Vector2f* strip)
+} // namespace
+
+void outline_outer_edge(const sf::Vector2f* points, std::size_t n, float thickness, sf::Vector2f* outer)
 {
+    const sf::Vector2f centre = fan_centre(points, n);
     for (std::size_t i = 0; i < n; ++i) {
         const sf::Vector2f p0 = points[i == 0 ? n - 1 : i - 1];
         const sf::Vector2f p1 = points[i];
@@ -43,21 +44,17 @@ void outline_strip(const sf::Vector2f* points, std::size_t n, sf::Vector2f centr
         if (dot(n2, centre - p1) > 0) n2 = -n2;
         const float factor = 1.f + (n1.x * n2.x + n1.y * n2.y);
         const sf::Vector2f normal = (n1 + n2) / factor;
-        strip[i * 2] = p1;
-        strip[i * 2 + 1] = p1 + normal * thickness;
+        outer[i] = p1 + normal * thickness;
     }
-    strip[n * 2] = strip[0];
-    strip[n * 2 + 1] = strip[1];
 }
 
 ShapeMesh shape_mesh(std::vector<sf::Vector2f> points, float thickness)
 {
     ShapeMesh m;
     m.points = std::move(points);
-    m.centre = fan_centre(m.points.data(), m.points.size());
     if (thickness != 0.f) {
-        m.strip.resize(m.points.size() * 2 + 2);
-        outline_strip(m.points.data(), m.points.size(), m.centre, thickness, m.strip.data());
+        m.outer.resize(m.points.size());
+        outline_outer_edge(m.points.data(), m.points.size(), thickness, m.outer.data());
     }
     return m;
 }

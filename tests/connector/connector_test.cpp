@@ -136,31 +136,47 @@ TEST(Connector, ABatchOfCoarserCurvesDrawsWhatAFreshOneDraws)
     keep_display_open();
     sf::RenderTexture rt;
     ASSERT_TRUE(rt.create(200, 200));
-    const auto frame = [&rt](Connector& c, const std::vector<std::size_t>& segments) {
+    struct Frame {
+        std::vector<std::size_t> segments;
+        std::size_t strips;
+    };
+    const auto draw = [&rt](Connector& c, const Frame& f) {
         rt.clear(sf::Color(63, 63, 63));
-        for (std::size_t i = 0; i < std::size(curves); ++i) c.add_to_batch(curves[i].from, curves[i].to, segments[i]);
+        for (std::size_t i = 0; i < std::size(curves); ++i)
+            c.add_to_batch(curves[i].from, curves[i].to, f.segments[i], f.strips);
         c.draw_batch(rt);
         rt.display();
         return rt.getTexture().copyToImage();
     };
-    // As zooming changes the segments of some curves, the ones after them move
-    // in the shared array: every frame must still be the one drawn afresh.
-    const std::vector<std::size_t> frames[] = {
-        {100, 100, 100, 100, 100, 100}, {40, 100, 8, 100, 100, 12}, {40, 100, 8, 100, 100, 12},
-        {40, 60, 8, 100, 9, 12},        {8, 8, 8, 8, 8, 8},         {100, 100, 100, 100, 100, 100},
+    // As zooming changes the segments or strips of some curves, the ones after
+    // them move in the shared array: every frame must still be the one drawn
+    // afresh. Ten segments of four strips take as many vertices as forty of one.
+    const Frame frames[] = {
+        {{100, 100, 100, 100, 100, 100}, 4}, {{40, 100, 8, 100, 100, 12}, 4}, {{40, 100, 8, 100, 100, 12}, 4},
+        {{40, 60, 8, 100, 9, 12}, 4},        {{8, 8, 8, 8, 8, 8}, 4},         {{10, 10, 10, 10, 10, 10}, 4},
+        {{40, 40, 40, 40, 40, 40}, 1},       {{40, 40, 40, 40, 40, 40}, 1},   {{100, 100, 100, 100, 100, 100}, 4},
     };
     Connector kept;
     std::size_t built = 0;
     for (std::size_t f = 0; f < std::size(frames); ++f) {
-        const sf::Image image = frame(kept, frames[f]);
+        const sf::Image image = draw(kept, frames[f]);
         Connector fresh;
-        EXPECT_TRUE(same_pixels(image, frame(fresh, frames[f]))) << "frame " << f;
-        if (f == 2) {
+        EXPECT_TRUE(same_pixels(image, draw(fresh, frames[f]))) << "frame " << f;
+        if (f == 2 || f == 7) {
             EXPECT_EQ(kept.curves_built(), built);  // nothing changed
         }
         built = kept.curves_built();
     }
-    // Fewer segments draw other pixels than all of them.
-    Connector full, coarse;
-    EXPECT_FALSE(same_pixels(frame(full, frames[0]), frame(coarse, frames[4])));
+    // Fewer segments, or one strip, draw other pixels than all of them; the one
+    // strip lights only pixels the four light.
+    Connector full, coarse, thin;
+    const sf::Image all = draw(full, frames[0]);
+    EXPECT_FALSE(same_pixels(all, draw(coarse, frames[4])));
+    const sf::Image one = draw(thin, {frames[0].segments, 1});
+    EXPECT_FALSE(same_pixels(all, one));
+    for (unsigned y = 0; y < 200; ++y)
+        for (unsigned x = 0; x < 200; ++x)
+            if (one.getPixel(x, y) == sf::Color::White) {
+                ASSERT_EQ(all.getPixel(x, y), sf::Color::White) << x << "," << y;
+            }
 }

@@ -186,21 +186,30 @@ TEST(CurveDetail, SegmentsFollowHowFarTheCurveBendsOnTheScreen)
     // The straight curve from (0, 0) to (290, 0) has its control points at
     // (140, 0) and (145, 0): they bend 135 and 140 units away from straight
     // (from - 2 control1 + control2, control1 - 2 control2 + to). At 0.5 that is
-    // 70 pixels, and sqrt(0.75 * 70 / 0.25) = 14.5 gives 15 segments.
+    // 70 pixels, and sqrt(0.75 * 70 / 0.25) = 14.5 gives 15 segments. Drawn as
+    // one strip (below 0.35) half a pixel may part them: at 0.1, 14 pixels and
+    // sqrt(0.75 * 14 / 0.5) = 4.6 give 5.
     struct Case {
         sf::Vector2f from, to;
         float scale;
         std::size_t segments;
     } const cases[] = {
         {{0, 0}, {290, 0}, 1.f, 100},     {{0, 0}, {290, 0}, 3.5f, 100},  {{0, 0}, {3, 0}, 1.f, 100},
-        {{0, 0}, {290, 0}, 0.99f, 21},    {{0, 0}, {290, 0}, 0.5f, 15},   {{0, 0}, {290, 0}, 0.1f, 7},
-        {{0, 0}, {290, 0}, 0.05f, 5},     {{0, 0}, {290, 0}, 0.f, 4},     {{50, 50}, {50, 50}, 0.5f, 4},
+        {{0, 0}, {290, 0}, 0.99f, 21},    {{0, 0}, {290, 0}, 0.5f, 15},   {{0, 0}, {290, 0}, 0.36f, 13},
+        {{0, 0}, {290, 0}, 0.35f, 9},    {{0, 0}, {290, 0}, 0.1f, 5},    {{0, 0}, {290, 0}, 0.05f, 4},     {{0, 0}, {290, 0}, 0.f, 4},     {{50, 50}, {50, 50}, 0.5f, 4},
         {{0, 0}, {2000, 900}, 0.9f, 61},  {{0, 0}, {0, 300}, 0.5f, 22},
         {{0, 0}, {20000, 9000}, 0.9f, 100},  // would want more than all
     };
     for (const Case& c : cases)
         EXPECT_EQ(curve_segments(c.from, c.to, c.scale), c.segments)
             << c.to.x << "," << c.to.y << " at " << c.scale;
+}
+
+TEST(CurveDetail, TheCopiesGoOnceTheyLieWithinAPixelAndAHalf)
+{
+    const std::pair<float, std::size_t> cases[] = {{4.f, 4}, {1.f, 4}, {0.5f, 4}, {0.36f, 4},
+                                                   {0.35f, 1}, {0.1f, 1}, {0.f, 1}};
+    for (const auto& [scale, strips] : cases) EXPECT_EQ(curve_strips(scale), strips) << scale;
 }
 
 TEST(CurveDetail, AllSegmentsAreTheFullTraceAndFewerEndAtTheEnd)

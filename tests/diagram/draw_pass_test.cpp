@@ -1,6 +1,7 @@
 #include "diagram_fixture.h"
 #include "literal_pass_fixture.h"
 
+#include "diagram/box_geometry.h"
 #include "diagram/draw_pass.h"
 #include "state/shared_state.h"
 #include "support/console_capture.h"
@@ -55,7 +56,10 @@ unsigned changed_pixels(const sf::Image& a, const sf::Image& b)
 // Pixels where two drawings of the same links differ further than links drawn
 // a little apart can: a link's pixel with none of the other drawing's within
 // two pixels, or a change with no link pixel next to it in either drawing.
-unsigned strays(const sf::Image& a, const sf::Image& b)
+// Given the two drawings without their links, pixels where those differ are
+// left out.
+unsigned strays(const sf::Image& a, const sf::Image& b, const sf::Image* a_boxes = nullptr,
+                const sf::Image* b_boxes = nullptr)
 {
     const auto link_near = [](const sf::Image& img, int x, int y, int reach) {
         const int w = static_cast<int>(img.getSize().x), h = static_cast<int>(img.getSize().y);
@@ -73,6 +77,7 @@ unsigned strays(const sf::Image& a, const sf::Image& b)
         for (unsigned x = 0; x < a.getSize().x; ++x) {
             const sf::Color ca = a.getPixel(x, y), cb = b.getPixel(x, y);
             if (std::abs(ca.r - cb.r) <= 1 && std::abs(ca.g - cb.g) <= 1 && std::abs(ca.b - cb.b) <= 1) continue;
+            if (a_boxes && b_boxes && a_boxes->getPixel(x, y) != b_boxes->getPixel(x, y)) continue;
             const int ix = static_cast<int>(x), iy = static_cast<int>(y);
             const bool moved = (ca == sf::Color::White && !link_near(b, ix, iy, 2)) ||
                                (cb == sf::Color::White && !link_near(a, ix, iy, 2));
@@ -290,8 +295,10 @@ TEST_F(DiagramTest, BatchedPassGivesThePixelsOfThePassDrawnPieceByPiece)
         // At the window's own scale, zoomed in, and zoomed out, panned by fractions.
         const sf::View zoomed_in(sf::FloatRect(37.3f, 21.9f, 600 / 1.7f, 400 / 1.7f));
         const sf::View zoomed_out(sf::FloatRect(-101.6f, -58.2f, 600 / 0.6f, 400 / 0.6f));
-        // Zoomed out until a handle is a few pixels wide.
+        // Zoomed out until a handle is a few pixels wide, and until it is
+        // hardly more than three and a link one strip.
         const sf::View far(sf::FloatRect(-400.f, -300.f, 600 / 0.4f, 400 / 0.4f));
+        const sf::View farther(sf::FloatRect(-500.f, -350.f, 600 / 0.3f, 400 / 0.3f));
         for (const sf::View* v : {static_cast<const sf::View*>(nullptr), &zoomed_in}) {
             const sf::Image literal = render(*view, draw_classes_pass_per_record, v);
             const sf::Image once = render(*view, draw_classes_pass, v);
@@ -312,15 +319,52 @@ TEST_F(DiagramTest, BatchedPassGivesThePixelsOfThePassDrawnPieceByPiece)
         const sf::Image far_boxes = render(*view, draw_classes_pass, &far);
         EXPECT_LE(changed_pixels(render(*view, draw_classes_pass_per_record, &far), far_boxes),
                   2u * 3u * static_cast<unsigned>(s.classes));  // two pixels a handle
+        // Farther, texts are bars and handles squares.
+        const sf::Image farther_boxes = render(*view, draw_classes_pass, &farther);
+        const sf::Image farther_literal_boxes = render(*view, draw_classes_pass_per_record, &farther);
         link_list = links;
-        for (const auto& [v, without_links] : {std::pair(&zoomed_out, &boxes), std::pair(&far, &far_boxes)}) {
+        // The links lie a pixel or two away at most, where the boxes alone agree.
+        for (const auto& [v, without_links] : {std::pair(&zoomed_out, &boxes), std::pair(&far, &far_boxes),
+                                               std::pair(&farther, &farther_boxes)}) {
             const sf::Image literal = render(*view, draw_classes_pass_per_record, v);
             const sf::Image once = render(*view, draw_classes_pass, v);
-            EXPECT_EQ(strays(literal, once), 0u) << s.classes << " classes, view " << v->getSize().x;
-            EXPECT_GT(changed_pixels(*without_links, once), 100u);  // the links do show
+            const sf::Image* literal_boxes = v == &farther ? &farther_literal_boxes : nullptr;
+            EXPECT_EQ(strays(literal, once, literal_boxes, without_links), 0u)
+                << s.classes << " classes, view " << v->getSize().x;
+            EXPECT_GT(changed_pixels(*without_links, once), 30u);  // the links do show
         }
         EXPECT_EQ(view->linking, s.drag);
     }
+}
+
+TEST_F(DiagramTest, SquareHandlesLightMostlyThePixelsOfRoundOnes)
+{
+    std::vector<ClassRecord*> rs;
+    for (int i = 0; i < 12; ++i)
+        rs.push_back(add_class(unique_name(), 40.f + (i % 4) * 400 + i * 0.37f, 60.f + (i / 4) * 400 + i * 0.61f,
+                               "x:int", "area():float"));
+    const float scale = 0.3f;
+    const sf::View farther(sf::FloatRect(0.f, 0.f, 600 / scale, 400 / scale));
+    ASSERT_EQ(detail_at(scale, 16, 14).handles, HandleDetail::square);
+    const sf::Image squares = render(*view, draw_classes_pass, &farther);
+    const sf::Image round = render(*view, draw_classes_pass_per_record, &farther);
+    unsigned all_changed = 0;
+    for (const ClassRecord* r : rs) {
+        const BoxGeometry g = box_geometry(*r);
+        for (sf::Vector2f corner : {g.handle_left, g.handle_right, g.handle_bottom}) {
+            const sf::Vector2f centre = (corner + sf::Vector2f(4, 4)) * scale;
+            unsigned changed = 0;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const unsigned x = static_cast<unsigned>(static_cast<int>(centre.x) + dx),
+                                   y = static_cast<unsigned>(static_cast<int>(centre.y) + dy);
+                    changed += squares.getPixel(x, y) != round.getPixel(x, y);
+                }
+            EXPECT_LE(changed, 4u) << r->UserName << " handle at " << corner.x << "," << corner.y;
+            all_changed += changed;
+        }
+    }
+    EXPECT_GT(all_changed, 0u);  // they are squares
 }
 
 TEST_F(DiagramTest, PiecesKeptFromEarlierFramesFollowEveryChange)

@@ -18,12 +18,14 @@ TEST(LevelOfDetail, TextTurnsToBarsBelowFivePixelsOnTheScreen)
 
 TEST(LevelOfDetail, HandlesAndEachKindOfTextFollowTheScale)
 {
+    constexpr HandleDetail round = HandleDetail::round, fewer = HandleDetail::fewer_points,
+                           square = HandleDetail::square;
     struct Case {
         float scale;
         Detail detail;
     } const cases[] = {
-        {1.f, {false, false, false}},  {0.5f, {false, false, false}}, {0.45f, {true, false, false}},
-        {0.33f, {true, false, true}},  {0.3f, {true, true, true}},
+        {1.f, {round, false, false}},  {0.5f, {round, false, false}},   {0.45f, {fewer, false, false}},
+        {0.34f, {fewer, false, true}}, {0.33f, {square, false, true}}, {0.3f, {square, true, true}},
     };
     for (const Case& c : cases) EXPECT_TRUE(detail_at(c.scale, 16, 14) == c.detail) << c.scale;
 }
