@@ -28,7 +28,7 @@ namespace {
 // processing.
 struct Graphics {
     sf::Font title, members;
-    sf::RenderTexture window_sized, one_pixel;
+    sf::RenderTexture window_sized, one_pixel, one_pixel_at_one;
 
     Graphics()
     {
@@ -41,6 +41,11 @@ struct Graphics {
         sf::View beyond = whole;
         beyond.setViewport(sf::FloatRect(0, 0, 1200, 820));
         one_pixel.setView(beyond);
+        // At zoom 1: the window's worth of the canvas, a few classes and links.
+        one_pixel_at_one.create(1, 1);
+        sf::View at_one(sf::FloatRect(1400, 1000, 1200, 820));
+        at_one.setViewport(sf::FloatRect(0, 0, 1200, 820));
+        one_pixel_at_one.setView(at_one);
     }
 };
 
@@ -90,7 +95,7 @@ struct Scene {
     }
 };
 
-enum class Target { window_sized, one_pixel, no_driver };
+enum class Target { window_sized, one_pixel, one_pixel_at_one, no_driver };
 
 // Still: nothing changes between frames. Moving: every class moves a little
 // every frame, so every class and every link is built again.
@@ -101,8 +106,9 @@ template <void (*Pass)(NodeView&, sf::RenderTarget&), Target kind, Motion motion
 void frame(benchmark::State& state, double curves_per_frame)
 {
     Scene scene(static_cast<int>(state.range(0)));
-    sf::RenderTexture& target = kind == Target::window_sized ? graphics().window_sized
-                                                             : graphics().one_pixel;
+    sf::RenderTexture& target = kind == Target::window_sized       ? graphics().window_sized
+                                : kind == Target::one_pixel_at_one ? graphics().one_pixel_at_one
+                                                                   : graphics().one_pixel;
     forward_gl_draws(kind != Target::no_driver);
     const std::uint64_t calls_before = gl_draw_calls(), vertices_before = gl_vertices();
     const std::size_t built_before = scene.view->connector.curves_built();
@@ -149,6 +155,7 @@ BENCHMARK_TEMPLATE(links_per_record, Target::window_sized)->Arg(10)->Arg(100)
 BENCHMARK_TEMPLATE(links_once, Target::one_pixel)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(links_once, Target::one_pixel, Motion::moving)->Arg(100)->Arg(1000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(links_once, Target::one_pixel_at_one)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(links_per_record, Target::one_pixel)->Arg(100)->Unit(benchmark::kMillisecond);
 // The same without the driver: the program's and the graphics library's own work.
 BENCHMARK_TEMPLATE(links_once, Target::no_driver)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -135,6 +135,17 @@ std::size_t curve_strips(float pixels_per_unit)
     return pixels_per_unit < single_strip_scale ? 1 : curve_strips_all;
 }
 
+sf::Rect<float> curve_box(sf::Vector2f from, sf::Vector2f to, float pixels_per_unit)
+{
+    const CurveControls c = curve_controls(from, to);
+    const float left = std::min({from.x, to.x, c.control1.x, c.control2.x});
+    const float right = std::max({from.x, to.x, c.control1.x, c.control2.x});
+    const float top = std::min({from.y, to.y, c.control1.y, c.control2.y});
+    const float bottom = std::max({from.y, to.y, c.control1.y, c.control2.y});
+    const float margin = 3.f + (pixels_per_unit > 0.f ? 1.f / pixels_per_unit : 1e6f);
+    return {left - margin, top - margin, right - left + 2 * margin, bottom - top + 2 * margin};
+}
+
 void trace_curve(sf::Vector2f from, sf::Vector2f to, CurveTrace& out, std::size_t segments)
 {
     segments = std::max<std::size_t>(segments, 1);

@@ -3,6 +3,7 @@
 // that leaves its start and reaches its end horizontally, sampled at fixed
 // steps of t, with three sideways copies per sample that make it look thick.
 
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
 
 #include <array>
@@ -98,6 +99,13 @@ std::size_t curve_segments(sf::Vector2f from, sf::Vector2f to, float pixels_per_
 constexpr std::size_t curve_strips_all = 4;
 constexpr float single_strip_scale = 1.5f / 4.25f;
 std::size_t curve_strips(float pixels_per_unit);
+
+// A box in canvas units that holds the whole curve and its shifted copies,
+// drawn as lines `pixels_per_unit` to a pixel: the curve lies within the hull
+// of its ends and control points, the copies less than three units off it, and
+// a line lights pixels up to one pixel beyond its ends. A link whose box is out
+// of sight draws nothing.
+sf::Rect<float> curve_box(sf::Vector2f from, sf::Vector2f to, float pixels_per_unit);
 
 // One whole curve: the centre strip and its three shifted copies, and the
 // direction and offsets in force after the last sample. Only the first

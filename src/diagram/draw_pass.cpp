@@ -160,6 +160,7 @@ void draw_all_links(NodeView& view, sf::RenderTarget& target)
     const std::size_t strips = curve_strips(scale);
     for (const LinkRecord* l = link_list; l; l = l->next) {
         const sf::Vector2f from = anchor(*l->from, l->from_side), to = anchor(*l->to, l->to_side);
+        if (!view.batch.visible(curve_box(from, to, scale))) continue;
         view.connector.add_to_batch(from, to, curve_segments(from, to, scale), strips);
     }
     view.connector.draw_batch(target);

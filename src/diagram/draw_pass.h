@@ -24,5 +24,6 @@ void draw_class_under_links(NodeView& view, sf::RenderTarget& target, ClassRecor
 // 'x' once it is up, which ends the drag with a new link when a target handle
 // was found.
 void end_link_drag(NodeView& view, char result);
+// Every link in sight, in one draw call; a link wholly out of sight is skipped.
 void draw_all_links(NodeView& view, sf::RenderTarget& target);
 void draw_class_over_links(NodeView& view);

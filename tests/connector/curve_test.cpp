@@ -205,6 +205,32 @@ TEST(CurveDetail, SegmentsFollowHowFarTheCurveBendsOnTheScreen)
             << c.to.x << "," << c.to.y << " at " << c.scale;
 }
 
+TEST(CurveBox, HoldsEveryStripOfTheCurveAndAPixelMore)
+{
+    const std::pair<sf::Vector2f, sf::Vector2f> curves[] = {
+        {{0, 0}, {400, 0}},  {{0, 0}, {400, 300}},  {{0, 0}, {60, -500}},     {{300, 0}, {0, 200}},
+        {{0, 0}, {-40, 30}}, {{20, 20}, {20, 20}}, {{0, 0}, {-1500, -700}}, {{10, 10}, {10.5f, 400}},
+    };
+    for (const auto& [from, to] : curves) {
+        const auto t = trace(from, to);
+        for (float scale : {2.f, 1.f, 0.3f}) {
+            const sf::FloatRect box = curve_box(from, to, scale);
+            const float pixel = 1 / scale;
+            for (const auto* strip : {&t->centre, &t->plus1, &t->plus2, &t->minus1})
+                for (sf::Vector2f p : *strip) {
+                    EXPECT_GE(p.x - pixel, box.left) << to.x << "," << to.y << " at " << scale;
+                    EXPECT_GE(p.y - pixel, box.top) << to.x << "," << to.y << " at " << scale;
+                    EXPECT_LE(p.x + pixel, box.left + box.width) << to.x << "," << to.y << " at " << scale;
+                    EXPECT_LE(p.y + pixel, box.top + box.height) << to.x << "," << to.y << " at " << scale;
+                }
+        }
+    }
+    // Not much more: a straight link's box is the link and a few units about it.
+    const sf::FloatRect straight = curve_box({0, 0}, {400, 0}, 1.f);
+    EXPECT_LE(straight.height, 10.f);
+    EXPECT_LE(straight.width, 410.f);
+}
+
 TEST(CurveDetail, TheCopiesGoOnceTheyLieWithinAPixelAndAHalf)
 {
     const std::pair<float, std::size_t> cases[] = {{4.f, 4}, {1.f, 4}, {0.5f, 4}, {0.36f, 4},

@@ -264,6 +264,22 @@ TEST_F(DiagramTest, LinksAreDrawnOverEveryBox)
     EXPECT_LT(with + 2, without);
 }
 
+TEST_F(DiagramTest, LinksOutOfSightAreNotBuilt)
+{
+    ClassRecord* a = add_class("Class", 40, 40);
+    ClassRecord* b = add_class("Class(1)", 300, 250);
+    ClassRecord* c = add_class("Class(2)", 5000, 4000);
+    ClassRecord* d = add_class("Class(3)", 5400, 4300);
+    add_link(a, 'R', b, 'L');
+    add_link(c, 'R', d, 'D');
+    render(*view);
+    EXPECT_EQ(view->connector.curves_built(), 1u);
+    const sf::View there(sf::FloatRect(4900.f, 3900.f, 600, 400));
+    const sf::Image far_link = render(*view, draw_classes_pass, &there);
+    EXPECT_EQ(view->connector.curves_built(), 2u);
+    EXPECT_EQ(largest_difference(render(*view, draw_classes_pass_per_record, &there), far_link), 0);
+}
+
 TEST_F(DiagramTest, BatchedPassGivesThePixelsOfThePassDrawnPieceByPiece)
 {
     std::mt19937 rng(11);
