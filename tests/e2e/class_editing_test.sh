@@ -82,10 +82,10 @@ white_outside() {
         -fill black -draw "$draw" -colorspace gray -format "%[fx:round(mean*w*h)]" info:
 }
 
-# apart "x y w h" "x y w h": the boxes keep 30 pixels between them, handles included.
+# apart "x y w h" "x y w h" [GAP]: the boxes keep GAP (30) pixels between them, handles included.
 apart() {
-    local a=($1) b=($2)
-    (( a[0] + a[2] + 30 < b[0] || b[0] + b[2] + 30 < a[0] || a[1] + a[3] + 30 < b[1] || b[1] + b[3] + 30 < a[1] ))
+    local a=($1) b=($2) g=${3:-30}
+    (( a[0] + a[2] + g < b[0] || b[0] + b[2] + g < a[0] || a[1] + a[3] + g < b[1] || b[1] + b[3] + g < a[1] ))
 }
 
 click_add() { sclick 1175 780; }
@@ -122,7 +122,8 @@ for attempt in 1 2 3 4 5 6 7 8; do
     mapfile -t found < <(boxes "$WORK/two.png")
     if [ ${#found[@]} = 2 ]; then
         for b in "${found[@]}"; do [ "$b" != "$first" ] && second=$b; done
-        [ -n "$second" ] && apart "$first" "$second" && break
+        # The link between them must show outside both: 120 pixels leave room for it.
+        [ -n "$second" ] && apart "$first" "$second" 120 && break
         read -r x y w h <<<"$second"
         sclick $((x + w / 2)) $((y + h - 10))
     else
