@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "uml/uml_kinds.h"
+
 constexpr std::size_t name_capacity = 128;   // 127 bytes and the NUL
 constexpr std::size_t text_capacity = 1024;  // a text fills its block, NUL or not
 // The bytes of a name a project file keeps: an edit stops there, so a saved
@@ -30,6 +32,7 @@ struct ClassRecord {
     float py;
     ClassRecord* next;
     ClassRecord* prev;
+    ClassKind kind;
 };
 
 struct LinkRecord {
@@ -38,6 +41,13 @@ struct LinkRecord {
     ClassRecord* to;
     std::uint8_t to_side;
     LinkRecord* next;
+    LinkKind kind;
+    // Multiplicity and role name at each end, and the label: NUL-terminated.
+    char from_mult[link_text_bytes + 1];
+    char from_role[link_text_bytes + 1];
+    char to_mult[link_text_bytes + 1];
+    char to_role[link_text_bytes + 1];
+    char label[link_text_bytes + 1];
 };
 
 extern ClassRecord* class_list;

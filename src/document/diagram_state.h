@@ -16,6 +16,7 @@ struct ClassState {
     std::string key, name, attributes, methods;
     float width = 0.f, height = 0.f, px = 0.f, py = 0.f;
     std::uint32_t attr_lines = 0, method_lines = 0;
+    ClassKind kind = ClassKind::plain;
 
     // What this value costs on the heap, its own block included.
     std::size_t bytes() const;
@@ -25,6 +26,8 @@ struct ClassState {
 struct LinkState {
     std::uint32_t from = 0, to = 0;
     std::uint8_t from_side = 0, to_side = 0;
+    LinkKind kind = LinkKind::plain;
+    std::string from_mult, from_role, to_mult, to_role, label;
 };
 
 // Classes are shared between states: a state taken after a change holds new
