@@ -46,6 +46,11 @@ void export_step(FileDialog& dialog, const sf::RenderWindow& window)
 {
     if (!ui_flags.test(Ui::export_request)) return;
     ui_flags.clear(Ui::export_request);
+    // Said before a name is asked for: no file would be written.
+    if (!class_list) {
+        report_problem(wording::nothing_to_export());
+        return;
+    }
     std::cout.flush();
     const std::wstring path = export_chooser(dialog);
     if (is_nothing_chosen(path)) return;

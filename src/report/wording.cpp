@@ -85,6 +85,8 @@ std::string nothing_written(const std::string& folder)
 
 std::string exported(const std::string& path) { return "Exported the diagram to " + file_name_of(path); }
 
+std::string nothing_to_export() { return "Nothing to export: the diagram is empty"; }
+
 std::string cannot_export(const std::string& path, const std::string& reason)
 {
     return "Cannot export to " + quoted(path) + ": " + reason;

@@ -29,6 +29,7 @@ std::string replace_question(std::size_t files, const std::string& folder);
 std::string nothing_written(const std::string& folder);
 
 std::string exported(const std::string& path);
+std::string nothing_to_export();
 std::string cannot_export(const std::string& path, const std::string& reason);
 
 std::string no_dialog_program();
