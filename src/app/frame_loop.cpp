@@ -21,7 +21,7 @@ void sample_pointer(sf::RenderWindow& window)
     mouse_window = {static_cast<float>(p.x), static_cast<float>(p.y)};
     mouse_canvas = window.mapPixelToCoords(p);
     const sf::Vector2i d = sf::Mouse::getPosition();
-    mouse_desktop.store({static_cast<float>(d.x), static_cast<float>(d.y)});
+    mouse_desktop = {static_cast<float>(d.x), static_cast<float>(d.y)};
 }
 
 // A latch is set while the left button is down and its condition holds, stays
@@ -99,7 +99,7 @@ void resize_and_drag(AppContext& app)
         {Ui::drag_window, FrameDrag::move_window},
     };
     bool busy = false;
-    const sf::Vector2f desktop = mouse_desktop.load();
+    const sf::Vector2f desktop = mouse_desktop;
     for (const Step& step : steps) {
         if (!ui_flags.test(step.latch)) continue;
         busy = true;

@@ -266,7 +266,7 @@ pass "generation window of 600 x 600 at ($GX,$GY) previews $(grep '^file0:' "$WO
 gates_part "$WORK/gates.png" 0 105 350 30 "$WORK/row.png"
 ink=$(convert "$WORK/row.png" -colorspace gray -threshold 30% -format %@ info:)
 [[ $ink =~ ^([0-9]+)x[0-9]+\+([0-9]+)\+ ]] || fail "no file name row ($ink)"
-gates_click $((BASH_REMATCH[1] + BASH_REMATCH[2] - 8)) 120 "Acr1"
+gates_click $((BASH_REMATCH[1] + BASH_REMATCH[2] - 8)) 120
 end=$((SECONDS + 10))
 while :; do
     shot "$WORK/gates.png"
@@ -281,7 +281,7 @@ pass "-> pages to the next file"
 OUT="$WORK/generated sources"
 mkdir -p "$OUT"
 answer "$OUT"
-gates_click 476 120 "check _ Range "
+gates_click 476 120
 wait_since "$HOVER_MARK" "Accepte"
 since "$HOVER_MARK" >"$WORK/gen-save.txt"
 grep -qxF "$OUT" "$WORK/gen-save.txt" || fail "the chosen folder was not traced"
@@ -323,7 +323,7 @@ done
 pass "Save wrote Shape and Circle into the chosen folder; both sources compile"
 
 # "Close": the generation window goes, the main window stays.
-gates_click 550 120 "check _ Range "
+gates_click 550 120
 for _ in $(seq 1 100); do
     xdotool search --onlyvisible --name '^Enter Name$' >/dev/null 2>&1 || break
     sleep 0.1
