@@ -33,7 +33,7 @@ int run_export_mode(const std::wstring& picture, const std::wstring& project)
         if (load_data(loader, project) && export_diagram(picture, {1200, 820}, first_view)) status = 0;
         free_diagram();
     }
-    font_title = font_members = font_gates = nullptr;
+    font_title = font_members = font_message = font_gates = nullptr;
     std::cout.flush();
     return status;
 }

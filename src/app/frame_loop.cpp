@@ -121,7 +121,7 @@ void draw_frame(AppContext& app)
 {
     app.window.clear(sf::Color(63, 63, 63, 255));
     draw_classes_step(app);
-    app.loop.message_bar.draw(app.window, font_gates);
+    app.loop.message_bar.draw(app.window, font_message);
     app.window.setMouseCursor(main_cursor());
     draw_panel(app.panel);
     app.window.setView(canvas_view);

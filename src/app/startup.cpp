@@ -90,7 +90,7 @@ int run_application(const std::wstring& project)
         }
     }
 
-    font_title = font_members = font_gates = nullptr;
+    font_title = font_members = font_message = font_gates = nullptr;
     std::cout.flush();
     return exit_code;
 }
