@@ -49,8 +49,8 @@ platform::NativeWindow GatesW::native_handle() const
 void GatesW::open_window()
 {
     const std::uint64_t before = message_serial();
-    const std::vector<ClassSource> classes = snapshot_classes();
-    const std::size_t files = generate_files(classes, data_folder());
+    const DiagramSource diagram = snapshot_diagram();
+    const std::size_t files = generate_files(diagram, data_folder());
     report_summary(wording::generated(files, platform::to_utf8(data_folder())), before);
 
     try {
@@ -68,7 +68,7 @@ void GatesW::open_window()
     const std::string folder = data_folder_narrow();
     list_files(platform::fs_path(data_folder()), file_list);
     // Each class's header and source together, in the diagram's order.
-    order_files(file_list, generated_file_names(classes));
+    order_files(file_list, generated_file_names(diagram.classes));
     for (std::size_t i = 0; i < file_list.size(); ++i)
         std::cout << "file" << i << ":" << file_list[i] << '\n';
 
