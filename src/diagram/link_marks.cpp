@@ -43,6 +43,8 @@ void add_text_at(NodeView& view, const std::string& s, const TextPlace& place)
     const float width = b.left + b.width;
     const float x = place.align < 0 ? place.at.x - width : place.align == 0 ? place.at.x - width / 2 : place.at.x;
     const float y = place.below ? place.at.y : place.at.y - static_cast<float>(size) - 2.f;
+    // On the canvas's colour, so that a text over a box or a curve can still be read.
+    view.batch.add_rect({x + b.left - 2.f, y + b.top - 1.f}, {b.width + 4.f, b.height + 2.f}, canvas_fill);
     if (text_as_bars(size, view.batch.pixels_per_unit()))
         view.batch.add_text_bars(view.link_text_layout, {x, y}, notation_ink);
     else
