@@ -91,7 +91,7 @@ MemberText mermaid_member(std::string_view line)
     };
     // A tail with a colon is already in the editor's form ("area():double").
     if (tail.find(':') != std::string_view::npos) {
-        m.text = head + std::string(tail);
+        m.text = t;
         return m;
     }
     classifier(tail, true);

@@ -72,6 +72,8 @@ void write_class(std::string& out, const ClassState& c, const std::string& id)
         out += '\n';
         return;
     }
+    // A labelled class gets its body in a second declaration.
+    if (!own_name) out += "\nclass " + id;
     out += " {\n";
     if (note) out += std::string("  ") + note + '\n';
     for (const std::string_view l : attributes) out += "  " + std::string(l) + '\n';

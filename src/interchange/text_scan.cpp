@@ -110,7 +110,7 @@ std::string_view read_bare_name(std::string_view s, std::size_t& pos, bool merma
     for (;;) {
         if (i < s.size() && name_byte(s[i])) {
             ++i;
-        } else if (i + 1 < s.size() && s[i] == ':' && s[i + 1] == ':' && i > start) {
+        } else if (i + 2 < s.size() && s[i] == ':' && s[i + 1] == ':' && name_byte(s[i + 2]) && i > start) {
             i += 2;
         } else if (i + 1 < s.size() && s[i] == '.' && name_byte(s[i + 1]) && i > start) {
             ++i;
