@@ -69,6 +69,13 @@ std::uint64_t diagram_digest(const NodeView& view)
         d.value(editing);
         if (editing) d.bytes(key, strnlen(key, name_capacity));
     }
+    d.value(view.selected_link);
+    d.value(view.chooser_open);
+    if (view.chooser_open) {
+        d.value(view.chooser_for_class);
+        d.bytes(view.chooser_class_key, strnlen(view.chooser_class_key, name_capacity));
+        d.value(view.chooser_at);
+    }
     if (mode_flags.test(Mode::text_input)) d.bytes(input_buffer.data(), input_buffer.size());
     return d.result();
 }

@@ -114,6 +114,15 @@ TEST_F(FrameLookTest, APassPresentsAFrameOnlyWhenWhatItShowsChanged)
              store_name(t.editor->attr_edit_key, "A");
          },
          true},
+        {"a link selected", {600, 400},
+         [](FrameLookTest& t) { t.editor->selected_link = link_list; },
+         true},
+        {"the chooser offered", {600, 400},
+         [](FrameLookTest& t) {
+             t.editor->chooser_open = t.editor->chooser_for_class = true;
+             store_name(t.editor->chooser_class_key, "A");
+         },
+         true},
         {"the canvas panned", {600, 400}, [](FrameLookTest&) { canvas_view.move(0.f, 13.f); }, true},
         {"the canvas zoomed", {600, 400}, [](FrameLookTest&) { canvas_view.zoom(1.1f); }, true},
         {"a message posted", {600, 400}, [](FrameLookTest&) { post_message(MessageKind::info, "Saved a.qhv"); },
@@ -125,11 +134,13 @@ TEST_F(FrameLookTest, APassPresentsAFrameOnlyWhenWhatItShowsChanged)
         free_diagram();
         ui_flags.reset();
         reset_message_line();
-        editor->active = editor->attr_editing = false;
+        editor->active = editor->attr_editing = editor->chooser_open = editor->chooser_for_class = false;
+        editor->selected_link = nullptr;
         mode_flags.set(Mode::draw_classes);
         canvas_view = sf::View(sf::FloatRect(0.f, 0.f, 1200.f, 820.f));
         append_filled_class("A", "A", "x:int", "f():void", 300.f, 150.f, 250.f, 95.f);
         append_filled_class("B", "B", "", "", 700.f, 150.f, 250.f, 95.f);
+        append_link_record(class_list, 'R', class_list->next, 'L');
         pointer_at(c.pointer.x, c.pointer.y);
         const FrameLook shown = look();
 
