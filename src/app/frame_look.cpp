@@ -53,5 +53,8 @@ FrameLook look_of(const sf::RenderWindow& window, const sf::View& view, const No
 
 bool live_drawing(const NodeView& editor)
 {
-    return editor.linking || editor.name_editing || editor.attr_editing || editor.method_editing;
+    // A chooser offered anew is laid out by the drawing pass, and a press hits
+    // only what was laid out.
+    return editor.linking || editor.name_editing || editor.attr_editing || editor.method_editing ||
+           (editor.chooser_open && editor.chooser_layout.rows.empty());
 }

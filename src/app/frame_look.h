@@ -37,8 +37,9 @@ inline bool operator!=(const FrameLook& a, const FrameLook& b) { return !(a == b
 struct FrameForce {
     bool lost = false;  // the window's content was lost (uncovered, shown again)
     bool due = false;   // the rare safety redraw of a resting window
-    // A link drag or a text edit: the drawing pass itself follows the pointer
-    // with the link's end, ends the drag, blinks the caret and sizes the box.
+    // A link drag, a text edit, a chooser offered: the drawing pass itself
+    // follows the pointer with the link's end, ends the drag, blinks the caret,
+    // sizes the box and lays out the chooser.
     bool live = false;
 };
 

@@ -165,4 +165,10 @@ TEST_F(FrameLookTest, SomePassesDrawWhateverTheLook)
     editor->linking = false;
     editor->method_editing = true;
     EXPECT_TRUE(live_drawing(*editor));
+    editor->method_editing = false;
+    // A chooser offered again at the same place is laid out again.
+    editor->chooser_open = true;
+    EXPECT_TRUE(live_drawing(*editor));
+    editor->chooser_layout = chooser_layout({100.f, 100.f}, 3, {1200.f, 820.f});
+    EXPECT_FALSE(live_drawing(*editor));
 }
