@@ -27,6 +27,7 @@ struct FrameLoopState {
     // When the recovery copy wants a pass of its own, even if nothing else happens.
     std::optional<RecoveryKeeper::Clock::time_point> recovery_due;
     FramePace pace;
+    std::string project_title;  // what the title strip says
 };
 
 struct AppContext {
