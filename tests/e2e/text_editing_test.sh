@@ -76,9 +76,12 @@ settle
 # --- 4. A name with letters beyond ASCII, then Tab to the attributes.
 act 225 158
 key ctrl+a
-# xdotool types a letter beyond the keyboard's map by mapping it to a spare key
-# for the moment: each such letter waits for a frame to have read it.
-for letter in G r ö ß e; do type_text "$letter"; settle; done
+# xdotool types a letter missing from the keyboard's map by mapping it to a
+# spare key for the moment, and a second such letter is then lost: with a
+# German map ö and ß have keys of their own.
+setxkbmap de
+type_text "Größe"
+setxkbmap us
 key Tab
 type_text "z"
 settle
