@@ -116,6 +116,8 @@ bool text_key(const sf::Event::KeyEvent& key)
         ui_flags.set(key.shift ? Ui::back_tab_request : Ui::tab_request);
         return true;
     default:
-        return false;
+        // A plain key is typed into the text (it comes as a character too),
+        // never a command of the canvas: a digit does not choose a link's kind.
+        return !key.control && !key.alt && key.code != sf::Keyboard::Escape;
     }
 }

@@ -9,7 +9,7 @@
 // A typed character (a TextEntered code) while a text is edited.
 void text_typed(sf::Uint32 code);
 
-// Returns whether the key press was one of the text field's keys, and then
-// handles it. Tab and Shift+Tab raise a request: the frame loop moves the edit
+// Returns whether the key press belongs to the text (every key but Escape and
+// those with Ctrl or Alt that are no text field's keys), and handles it. Tab and Shift+Tab raise a request: the frame loop moves the edit
 // on to the class's next text, as a step of its own.
 bool text_key(const sf::Event::KeyEvent& key);

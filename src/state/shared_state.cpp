@@ -23,6 +23,7 @@ sf::View canvas_view;
 
 std::string input_buffer;
 EditCaret input_caret;
+char chooser_key = 0;
 
 std::mutex diagram_mutex;
 
@@ -40,4 +41,5 @@ void reset_shared_state()
     frame_clock.restart();
     input_buffer.clear();
     input_caret = EditCaret{};
+    chooser_key = 0;
 }

@@ -235,6 +235,11 @@ TEST_F(MainWEvents, DuringAnEditTheKeysAreTheText)
     EXPECT_TRUE(ui_flags.test(Ui::tab_request));
     feed(key(sf::Keyboard::Tab, false, true));
     EXPECT_TRUE(ui_flags.test(Ui::back_tab_request));
+    // A digit is typed, never a link's kind; Escape still ends the edit.
+    feed(key(sf::Keyboard::Num3));
+    EXPECT_EQ(chooser_key, 0);
+    feed(key(sf::Keyboard::Escape));
+    EXPECT_TRUE(ui_flags.test(Ui::escape_request));
     // The document's shortcuts stay theirs.
     feed(key(sf::Keyboard::Z, true));
     EXPECT_TRUE(ui_flags.test(Ui::undo_request));
