@@ -2,6 +2,7 @@
 
 #include "interchange/position_comment.h"
 #include "interchange/text_export.h"
+#include "interchange/text_scan.h"
 
 #include <cctype>
 
@@ -26,10 +27,28 @@ std::string base_of(const std::string& name)
     return generic_name(name) ? name.substr(0, angle) : name;
 }
 
+bool keyword(std::string_view name)
+{
+    static const char* const words[] = {"callback", "class",     "classDef", "classDiagram", "click",
+                                        "cssClass", "direction", "link",     "namespace",    "note",
+                                        "style"};
+    for (const char* w : words)
+        if (name == w) return true;
+    return false;
+}
+
 std::string wanted_id(const ClassState& c)
 {
     const std::string base = base_of(c.name);
-    return plain_identifier(base) ? base : "";
+    return plain_identifier(base) && !keyword(base) ? base : "";
+}
+
+// A member line that a body would read as its end, a comment or an
+// annotation; it is written outside the body ("Shape : line") instead.
+bool outside_only(std::string_view line)
+{
+    const std::string_view t = trimmed(line);
+    return starts_with(t, "}") || starts_with(t, "%%") || starts_with(t, "<<");
 }
 
 // "Box<List<T>>" as Mermaid writes it: "Box~List~T~~".
@@ -67,18 +86,19 @@ void write_class(std::string& out, const ClassState& c, const std::string& id)
     out += "class ";
     out += own_name ? tilde_generics(c.name) : id + "[" + quoted(c.name) + "]";
     const char* note = annotation(c.kind);
-    const std::vector<std::string_view> attributes = member_lines(c.attributes), methods = member_lines(c.methods);
-    if (!note && attributes.empty() && methods.empty()) {
-        out += '\n';
-        return;
+    std::vector<std::string_view> inside, outside;
+    for (const std::string* text : {&c.attributes, &c.methods})
+        for (const std::string_view l : member_lines(*text)) (outside_only(l) ? outside : inside).push_back(l);
+    if (note || !inside.empty()) {
+        // A labelled class gets its body in a second declaration.
+        if (!own_name) out += "\nclass " + id;
+        out += " {\n";
+        if (note) out += std::string("  ") + note + '\n';
+        for (const std::string_view l : inside) out += "  " + std::string(l) + '\n';
+        out += "}";
     }
-    // A labelled class gets its body in a second declaration.
-    if (!own_name) out += "\nclass " + id;
-    out += " {\n";
-    if (note) out += std::string("  ") + note + '\n';
-    for (const std::string_view l : attributes) out += "  " + std::string(l) + '\n';
-    for (const std::string_view l : methods) out += "  " + std::string(l) + '\n';
-    out += "}\n";
+    out += '\n';
+    for (const std::string_view l : outside) out += id + " : " + std::string(l) + '\n';
 }
 
 void write_end(std::string& out, const std::string& multiplicity, const std::string& role)

@@ -7,10 +7,35 @@
 
 namespace {
 
-std::string wanted_id(const ClassState& c) { return plain_identifier(c.name) ? c.name : ""; }
+// Words that open a line of their own: a class so named goes by an alias.
+bool keyword(std::string_view name)
+{
+    static const char* const words[] = {
+        "abstract", "actor", "allowmixing", "allow_mixing", "annotation", "artifact", "as", "autonumber",
+        "boundary", "caption", "class", "collections", "component", "control", "deactivate", "activate",
+        "end", "endif", "endlegend", "endnamespace", "endpackage", "entity", "enum", "exception", "extends",
+        "footer", "header", "hide", "implements", "interface", "left", "legend", "mainframe", "metaclass",
+        "namespace", "newpage", "node", "note", "object", "package", "page", "participant", "protocol", "queue",
+        "remove", "restore", "scale", "set", "show", "skin", "skinparam", "start", "state", "stop", "struct",
+        "title", "together", "top", "usecase"};
+    for (const char* w : words)
+        if (name == w) return true;
+    return false;
+}
+
+std::string wanted_id(const ClassState& c) { return plain_identifier(c.name) && !keyword(c.name) ? c.name : ""; }
+
+// A member line that would read as something else in a body: a comment, the
+// body's end, a section separator.
+bool needs_section_mark(std::string_view line)
+{
+    const std::string_view t = trimmed(line);
+    return starts_with(t, "'") || starts_with(t, "/'") || starts_with(t, "}") || starts_with(t, "@") ||
+           starts_with(t, "{field}") || starts_with(t, "{method}") || body_separator(t);
+}
 
 // PlantUML has no struct keyword in every version Debian ships: a stereotype says it.
-const char* keyword(ClassKind kind)
+const char* kind_keyword(ClassKind kind)
 {
     switch (kind) {
     case ClassKind::abstract_class: return "abstract class";
@@ -36,7 +61,8 @@ void write_members(std::string& out, const std::string& text, bool methods)
     for (const std::string_view line : member_lines(text)) {
         out += "  ";
         // The section a line lands in on reading back is said when its '(' would mislead.
-        if (plantuml_member(line).method != methods) out += methods ? "{method} " : "{field} ";
+        if (plantuml_member(line).method != methods || needs_section_mark(line))
+            out += methods ? "{method} " : "{field} ";
         out += line;
         out += '\n';
     }
@@ -44,7 +70,7 @@ void write_members(std::string& out, const std::string& text, bool methods)
 
 void write_class(std::string& out, const ClassState& c, const std::string& id)
 {
-    out += keyword(c.kind);
+    out += kind_keyword(c.kind);
     out += ' ';
     out += id == c.name ? id : quoted(c.name) + " as " + id;
     if (c.kind == ClassKind::struct_class) out += " <<struct>>";
