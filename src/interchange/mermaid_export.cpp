@@ -86,25 +86,47 @@ void write_class(std::string& out, const ClassState& c, const std::string& id)
     out += "class ";
     out += own_name ? tilde_generics(c.name) : id + "[" + quoted(c.name) + "]";
     const char* note = annotation(c.kind);
-    std::vector<std::string_view> inside, outside;
+    bool inside = false, outside = false;
     for (const std::string* text : {&c.attributes, &c.methods})
-        for (const std::string_view l : member_lines(*text)) (outside_only(l) ? outside : inside).push_back(l);
-    if (note || !inside.empty()) {
+        for_each_member_line(*text, [&](std::string_view l) { (outside_only(l) ? outside : inside) = true; });
+    if (note || inside) {
         // A labelled class gets its body in a second declaration.
-        if (!own_name) out += "\nclass " + id;
+        if (!own_name) {
+            out += "\nclass ";
+            out += id;
+        }
         out += " {\n";
-        if (note) out += std::string("  ") + note + '\n';
-        for (const std::string_view l : inside) out += "  " + std::string(l) + '\n';
+        if (note) {
+            out += "  ";
+            out += note;
+            out += '\n';
+        }
+        for (const std::string* text : {&c.attributes, &c.methods})
+            for_each_member_line(*text, [&](std::string_view l) {
+                if (outside_only(l)) return;
+                out += "  ";
+                out += l;
+                out += '\n';
+            });
         out += "}";
     }
     out += '\n';
-    for (const std::string_view l : outside) out += id + " : " + std::string(l) + '\n';
+    if (!outside) return;
+    for (const std::string* text : {&c.attributes, &c.methods})
+        for_each_member_line(*text, [&](std::string_view l) {
+            if (!outside_only(l)) return;
+            out += id;
+            out += " : ";
+            out += l;
+            out += '\n';
+        });
 }
 
 void write_end(std::string& out, const std::string& multiplicity, const std::string& role)
 {
-    const std::string e = end_text(multiplicity, role);
-    if (!e.empty()) out += ' ' + quoted(e);
+    if (multiplicity.empty() && role.empty()) return;
+    out += ' ';
+    out += quoted(end_text(multiplicity, role));
 }
 
 void write_link(std::string& out, const LinkState& l, const std::vector<std::string>& ids)
@@ -129,7 +151,10 @@ void write_link(std::string& out, const LinkState& l, const std::vector<std::str
     else write_end(out, l.to_mult, l.to_role);
     out += ' ';
     out += object_first ? ids[l.from] : ids[l.to];
-    if (!l.label.empty()) out += " : " + l.label;
+    if (!l.label.empty()) {
+        out += " : ";
+        out += l.label;
+    }
     out += '\n';
 }
 
@@ -138,12 +163,14 @@ void write_link(std::string& out, const LinkState& l, const std::vector<std::str
 std::string export_mermaid(const DiagramState& diagram)
 {
     const std::vector<std::string> ids = text_ids(diagram, wanted_id);
-    std::string out = "classDiagram\n";
+    std::string out;
+    out.reserve(expected_size(diagram));
+    out += "classDiagram\n";
     for (std::size_t i = 0; i < diagram.classes.size(); ++i) write_class(out, *diagram.classes[i], ids[i]);
     for (const LinkState& l : diagram.links) write_link(out, l, ids);
     for (std::size_t i = 0; i < diagram.classes.size(); ++i)
-        out += "%% " + position_comment(ids[i], diagram.classes[i]->px, diagram.classes[i]->py) + '\n';
+        write_comment(out, "%% ", position_comment(ids[i], diagram.classes[i]->px, diagram.classes[i]->py));
     for (std::size_t k = 0; k < diagram.links.size(); ++k)
-        out += "%% " + sides_comment(k, diagram.links[k].from_side, diagram.links[k].to_side) + '\n';
+        write_comment(out, "%% ", sides_comment(k, diagram.links[k].from_side, diagram.links[k].to_side));
     return out;
 }
