@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "project/parse.h"
 #include "project/project_format.h"
+#include "report/traces.h"
 #include "report/wording.h"
 
 #include <filesystem>
@@ -98,7 +99,7 @@ bool put_file(const std::wstring& path, const std::string& bytes, bool replace)
     std::error_code ec;
     if (fs::exists(file, ec)) {
         if (same_content(file, bytes)) {
-            std::cout << "Unchanged " << shown << '\n';
+            result_out() << "Unchanged " << shown << '\n';
             return true;
         }
         if (!replace) {
@@ -113,7 +114,7 @@ bool put_file(const std::wstring& path, const std::string& bytes, bool replace)
         std::cerr << "Error: could not write " << shown << '\n';
         return false;
     }
-    std::cout << "Wrote " << shown << '\n';
+    result_out() << "Wrote " << shown << '\n';
     return true;
 }
 
