@@ -93,6 +93,7 @@ void leave(NodeView& v, Section s, ClassRecord* r)
 {
     const Slot e = slot(v, s);
     if (e.editing && r) copy_back(e, field_of(*r, s));
+    if (e.editing) ++v.edits_ended;
     std::cout << "ative attributeEdite out rest\n";
     // A name edit that Enter already ended no longer owns skip_enter.
     if (s == Section::name && e.editing) mode_flags.clear(Mode::skip_enter);
@@ -117,6 +118,9 @@ void start(NodeView& v, Section s, ClassRecord& r)
     store_name(e.key, r.PrimaryKey);
     e.editing = true;
     input_buffer = f.read();
+    v.edit_start_text = input_buffer;
+    v.edit_start_width = r.width;
+    v.edit_start_height = r.height;
     mode_flags.set(Mode::text_input);
 }
 
