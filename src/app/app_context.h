@@ -25,6 +25,7 @@ struct FrameLoopState {
     MessageBar message_bar;
     bool input_before = false;  // the previous pass had input
     bool unrecorded = false;    // a drag or edit under way has changed the diagram
+    unsigned edits_seen = 0;    // the canvas's count of ended edits at the last pass
     // When the recovery copy wants a pass of its own, even if nothing else happens.
     std::optional<RecoveryKeeper::Clock::time_point> recovery_due;
     FramePace pace;

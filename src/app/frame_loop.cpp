@@ -162,6 +162,7 @@ void run_frame(AppContext& app)
     app.main_w.events();
     update_latches();
     middle_button_pan();
+    settle_edit_before_change(app);
     add_requested_class(app);
     if (mode_flags.test(Mode::classes_active)) {
         std::lock_guard<std::mutex> lock(diagram_mutex);

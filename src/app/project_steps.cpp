@@ -61,12 +61,11 @@ void new_step(NodeView& canvas_editor, DocumentSession& doc)
 {
     if (!ui_flags.test(Ui::new_request)) return;
     settle_document(doc, canvas_editor);
-    {
+    switch_document(doc, [&] {
         std::lock_guard<std::mutex> lock(diagram_mutex);
         clear_diagram();
         doc.history.commit_document(L"", true);
-    }
-    doc.recovery.changed();
+    });
     ui_flags.clear(Ui::new_request);
 }
 
@@ -87,13 +86,13 @@ void open_step(NodeView& loader_editor, NodeView& canvas_editor, FileDialog& dia
         std::cout << "empty\n";
     } else {
         settle_document(doc, canvas_editor);
-        const bool loaded = load_data(loader_editor, path);
-        if (loaded && at_start) {
-            doc.history.start(path);
-        } else if (loaded) {
-            doc.history.commit_document(path, true);
-            doc.recovery.changed();
-        }
+        switch_document(doc, [&] {
+            if (!load_data(loader_editor, path)) return;
+            if (at_start)
+                doc.history.start(path);
+            else
+                doc.history.commit_document(path, true);
+        });
     }
     ui_flags.clear(Ui::open_request);
 }

@@ -23,6 +23,19 @@ void add_field(NodeView& view, const Placed& field)
     view.batch.add_rect(f.getPosition(), f.getSize(), f.getFillColor());
 }
 
+// The box grows to its edited size once the text differs from what the edit
+// began with, and is back at its first size when the text is again.
+void size_edited_box(const NodeView& view, ClassRecord& r, const std::string& text, float needed_width)
+{
+    if (text == view.edit_start_text) {
+        r.width = view.edit_start_width;
+        r.height = view.edit_start_height;
+        return;
+    }
+    r.height = box_geometry(r).edited_height;
+    r.width = needed_width;
+}
+
 } // namespace
 
 void draw_caret(NodeView& view, const sf::Text& text, const std::string& s)
@@ -45,9 +58,9 @@ void draw_attribute_edit(NodeView& view, ClassRecord& r, const std::string& attr
 {
     const BoxGeometry g = box_geometry(r);
     view.attr_text.setFillColor(highlight);
-    r.height = g.edited_height;
     add_field(view, g.attr_field);
-    r.width = fitted_width(r.width, view.attr_layout.bounds.width, view.method_layout.bounds.width);
+    size_edited_box(view, r, attributes,
+                    fitted_width(r.width, view.attr_layout.bounds.width, view.method_layout.bounds.width));
     draw_caret(view, view.attr_text, attributes);
 }
 
@@ -55,9 +68,9 @@ void draw_method_edit(NodeView& view, ClassRecord& r, const std::string& methods
 {
     const BoxGeometry g = box_geometry(r);
     view.method_text.setFillColor(highlight);
-    r.height = g.edited_height;
     add_field(view, g.method_field);
-    r.width = fitted_width(r.width, view.method_layout.bounds.width, view.attr_layout.bounds.width);
+    size_edited_box(view, r, methods,
+                    fitted_width(r.width, view.method_layout.bounds.width, view.attr_layout.bounds.width));
     std::cout << "textRect.height:" << view.method_layout.bounds.height << '\n';
     draw_caret(view, view.method_text, methods);
 }

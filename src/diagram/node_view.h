@@ -52,6 +52,14 @@ struct NodeView {
     // The press that placed the caret in the edited text is still held: the
     // pointer's moves select from there.
     bool text_drag = false;
+    // The edited field's text and its box's size when the edit began: an edit
+    // that has not changed the text leaves the box as it was.
+    std::string edit_start_text;
+    // Grows whenever an edit ends, so that the document records each edit as a
+    // step of its own even when a press goes straight into another text.
+    unsigned edits_ended = 0;
+    float edit_start_width = 0.f;
+    float edit_start_height = 0.f;
     char active_key[name_capacity] = {};
     bool active = false;
     // The left press being held belongs to one class at most: the topmost under

@@ -95,6 +95,7 @@ void leave(NodeView& v, Section s, ClassRecord* r)
 {
     const Slot e = slot(v, s);
     if (e.editing && r) copy_back(e, field_of(*r, s));
+    if (e.editing) ++v.edits_ended;
     std::cout << "ative attributeEdite out rest\n";
     // A name edit that Enter already ended no longer owns skip_enter.
     if (s == Section::name && e.editing) mode_flags.clear(Mode::skip_enter);
@@ -154,6 +155,9 @@ void start(NodeView& v, Section s, ClassRecord& r)
     input_caret = EditCaret{};
     input_caret.capacity = f.capacity();
     input_caret.single_line = s == Section::name;
+    v.edit_start_text = input_buffer;
+    v.edit_start_width = r.width;
+    v.edit_start_height = r.height;
     mode_flags.set(Mode::text_input);
 }
 

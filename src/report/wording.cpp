@@ -232,10 +232,13 @@ std::string cannot_export(const std::string& path, const std::string& reason)
 
 std::string no_dialog_program() { return "No file dialog program found: install zenity or kdialog"; }
 
-std::string unsaved_work(const std::string& when, const std::string& source)
+std::string unsaved_work(const std::string& when, const std::string& source, std::size_t older)
 {
-    return "Unsaved work from " + when + " (" + (source.empty() ? "untitled" : source) +
-           "): press Ctrl+R to restore it";
+    std::string text = "Unsaved work from " + when + " (" + (source.empty() ? "untitled" : source) +
+                       "): press Ctrl+R to restore it";
+    if (older == 1) text += "; 1 older copy waits, Ctrl+R again takes it";
+    if (older > 1) text += "; " + std::to_string(older) + " older copies wait, Ctrl+R again takes the next";
+    return text;
 }
 
 std::string nothing_to_restore() { return "No unsaved work to restore"; }

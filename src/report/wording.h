@@ -89,8 +89,9 @@ std::string cannot_export(const std::string& path, const std::string& reason);
 std::string no_dialog_program();
 
 // `when` is a local time such as "2026-12-16 09:26"; `source` the project's
-// file, or empty for an untitled project.
-std::string unsaved_work(const std::string& when, const std::string& source);
+// file, or empty for an untitled project; `older` how many older copies wait
+// after this one.
+std::string unsaved_work(const std::string& when, const std::string& source, std::size_t older);
 std::string nothing_to_restore();
 std::string cannot_keep_recovery_copy(const std::string& path, const std::string& reason);
 

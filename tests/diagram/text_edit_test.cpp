@@ -255,12 +255,42 @@ TEST_F(TextEdit, EnterInTheAttributesGrowsTheBoxByALine)
     ClassRecord* r = add_class("Class", 100, 100);
     press(200, 140);
     release(900, 900);
-    EXPECT_EQ(r->height, 97.f) << "an edited section lays the box out for its lines";
     MainW app;
     type(app, {'x', '\r', 'y'});
     frame(900, 900);
     EXPECT_EQ(r->attr_lines, 2u);
     EXPECT_EQ(r->height, (2 + 1) * 18 + 61.f);
+}
+
+// A new box is 95 high, less than an edited section lays it out for (97): an
+// edit that changes no text must leave it as it was, or a mere click would
+// modify the project.
+TEST_F(TextEdit, AnEditWithoutTypingLeavesTheBoxAsItWas)
+{
+    draw_frames();
+    ClassRecord* r = add_class("Class", 100, 100);
+    r->width = 300.f;
+    press(200, 140);
+    release(200, 140);
+    ASSERT_TRUE(view->attr_editing);
+    EXPECT_EQ(r->height, 95.f);
+    EXPECT_EQ(r->width, 300.f);
+
+    MainW app;
+    type(app, {'x'});
+    frame(200, 140);
+    EXPECT_EQ(r->height, 97.f) << "typed text lays the box out for its lines";
+    type(app, {'\b'});
+    frame(200, 140);
+    EXPECT_EQ(r->height, 95.f) << "the text is as it was, and so is the box";
+    EXPECT_EQ(r->width, 300.f);
+
+    press(900, 900);
+    release(900, 900);
+    EXPECT_FALSE(view->attr_editing);
+    EXPECT_EQ(r->height, 95.f);
+    EXPECT_EQ(r->width, 300.f);
+    EXPECT_EQ(text_of(*r->AD), "");
 }
 
 // Two boxes overlap: B at (200, 120) lies over A at (100, 100). At (250, 130)
