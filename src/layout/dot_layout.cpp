@@ -8,21 +8,32 @@
 #include <memory>
 #include <string>
 
+#ifdef QH_GRAPHVIZ_STATIC
 extern "C" {
 extern gvplugin_library_t gvplugin_dot_layout_LTX_library;
 }
+#endif
 
 namespace {
 
 // Graphviz measures in points and inches; a canvas unit is one point.
 constexpr double points_per_inch = 72.0;
 
-// The dot layout is built in: no plugin is looked for on disk, so a static
-// build and a shared one lay out alike and need no configuration file.
-const lt_symlist_t dot_plugin[] = {
-    {"gvplugin_dot_layout_LTX_library", &gvplugin_dot_layout_LTX_library},
-    {nullptr, nullptr},
-};
+// Linked statically, the dot layout is built in and no plugin is looked for on
+// disk. Debian's shared Graphviz loads it as the system's plugin configuration
+// says, from a folder no program links against.
+GVC_t* layout_context()
+{
+#ifdef QH_GRAPHVIZ_STATIC
+    static const lt_symlist_t dot_plugin[] = {
+        {"gvplugin_dot_layout_LTX_library", &gvplugin_dot_layout_LTX_library},
+        {nullptr, nullptr},
+    };
+    return gvContextPlugins(dot_plugin, 0);
+#else
+    return gvContext();
+#endif
+}
 
 struct ContextCloser {
     void operator()(GVC_t* c) const { gvFreeContext(c); }
@@ -50,7 +61,7 @@ std::vector<LayoutPoint> dot_layout(const std::vector<LayoutBox>& boxes, const s
     std::vector<LayoutPoint> corners(boxes.size());
     if (boxes.empty()) return corners;
 
-    const std::unique_ptr<GVC_t, ContextCloser> gvc(gvContextPlugins(dot_plugin, 0));
+    const std::unique_ptr<GVC_t, ContextCloser> gvc(layout_context());
     const std::unique_ptr<Agraph_t, GraphCloser> g(agopen(text("diagram"), Agdirected, nullptr));
     agattr(g.get(), AGRAPH, text("rankdir"), text("TB"));
     agattr(g.get(), AGRAPH, text("nodesep"), text("0.8"));
