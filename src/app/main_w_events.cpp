@@ -168,6 +168,9 @@ void handle_event(MainW& app, const sf::Event& event)
         // another window took it.
         app.window->requestFocus();
     }
+    if (press && event.mouseButton.button == sf::Mouse::Right &&
+        !press_on_frame(event.mouseButton.x, event.mouseButton.y, app.window->getSize()))
+        mouse_flags.set(Mouse::right_press);
     if (release && event.mouseButton.button == sf::Mouse::Left) {
         ui_flags.clear(Ui::left_down);
         mouse_flags.clear(Mouse::left_pending);

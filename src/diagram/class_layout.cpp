@@ -55,9 +55,11 @@ sf::FloatRect drawn_extent(const ClassRecord& r, const std::string& name, const 
     const float text_right = g.attr_text.x + (std::max(a.longest, m.longest) + 1.f) * ts;
     const float attr_bottom = g.attr_text.y + (a.lines + 1.f) * std::max(line_spacing, ts);
     const float method_bottom = g.method_text.y + (m.lines + 1.f) * std::max(line_spacing, ts);
-    const float left = std::min(g.reach.left, g.centre_x - name_half);
-    const float top = g.reach.top;
-    const float right = std::max({g.reach.right, g.centre_x + name_half, text_right});
+    // A stereotype stands above the box, centred: "«enumeration»" is its longest.
+    const float stereotype_half = r.kind == ClassKind::plain ? 0.f : 14.f * ts / 2.f;
+    const float left = std::min({g.reach.left, g.centre_x - name_half, g.centre_x - stereotype_half});
+    const float top = r.kind == ClassKind::plain ? g.reach.top : std::min(g.reach.top, g.top - stereotype_rise);
+    const float right = std::max({g.reach.right, g.centre_x + name_half, g.centre_x + stereotype_half, text_right});
     const float bottom = std::max({g.reach.bottom, g.top + 2.f * ns, attr_bottom, method_bottom});
     return {left, top, right - left, bottom - top};
 }

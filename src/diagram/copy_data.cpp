@@ -26,6 +26,7 @@ void copy_data(NodeView& view, std::string name, bool from_CM, float x, float y)
         r->height = cm.height;
         r->attr_lines = cm.attr_lines;
         r->method_lines = cm.method_lines;
+        r->kind = cm.kind;
         const std::string attributes = text_of(*cm.AD);
         for (char c : attributes) std::cout << c << '\n';
         store_text(*r->AD, attributes);

@@ -5,10 +5,25 @@
 // events and before the drawing pass of the same frame.
 
 #include "diagram/node_view.h"
+#include "diagram/zones.h"
 
 #include <cstdint>
 
 void update_classes(NodeView& view);
+
+// The class a press at `p` acts on: the last in list order whose box or handle
+// holds it, as it is drawn over the others; null on empty canvas.
+const ClassRecord* topmost_class_at(Point p, float handle_margin);
+
+// Link selection and the chooser: a fresh press on a link (on empty canvas,
+// never through a class) selects it and offers its chooser, a right press
+// offers the chooser of the link or class under it, a press on the chooser or
+// a chooser key while it is offered makes that choice, a press elsewhere puts
+// it away. Runs right after the press is resolved, before the classes' steps.
+void update_choosing(NodeView& view);
+
+// Deletes the selected link; false when no link is selected.
+bool delete_selected_link(NodeView& view);
 
 // Per-class steps over view.cursor.
 void handle_links(NodeView& view);

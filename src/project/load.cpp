@@ -42,6 +42,7 @@ void clear_staging_class(ClassRecord& cm)
     std::memset(cm.UserName, 0, name_capacity);
     std::memset(cm.AD->name, 0, text_capacity);
     std::memset(cm.MD->name, 0, text_capacity);
+    cm.kind = ClassKind::plain;
 }
 
 } // namespace
@@ -136,6 +137,7 @@ void read_class(NodeView& editor, const ParsedClass& entry)
     cm.py = entry.py;
     cm.attr_lines = entry.attr_lines;
     cm.method_lines = entry.method_lines;
+    cm.kind = entry.kind;
     copy_data(editor, std::string(), true, 0.f, 0.f);
     clear_staging_class(cm);
 }
@@ -157,7 +159,14 @@ void read_link(NodeView& editor, const ParsedLink& entry)
     const bool found_to = FindName(to_key, &to);
     // Drawing and saving follow both ends of a link: one with a missing end is never made.
     if (found_from && found_to) {
-        append_link(new_link_record(from, staging.from_side, to, staging.to_side));
+        LinkRecord* l = new_link_record(from, staging.from_side, to, staging.to_side);
+        l->kind = entry.kind;
+        store_link_text(l->from_mult, entry.from_mult);
+        store_link_text(l->from_role, entry.from_role);
+        store_link_text(l->to_mult, entry.to_mult);
+        store_link_text(l->to_role, entry.to_role);
+        store_link_text(l->label, entry.label);
+        append_link(l);
     } else {
         // The summary of the load counts it; the console names it.
         std::cerr << wording::link_skipped(from_key, to_key, found_from ? to_key : from_key) << '\n';

@@ -48,6 +48,58 @@ std::string link_skipped(const std::string& from, const std::string& to, const s
            quoted(missing);
 }
 
+std::string skipped_summary(const std::size_t* counts)
+{
+    static const char* const words[skipped_kind_count][2] = {
+        {"note", "notes"},
+        {"note link", "note links"},
+        {"skinparam line", "skinparam lines"},
+        {"hide or show line", "hide or show lines"},
+        {"title", "titles"},
+        {"legend", "legends"},
+        {"direction line", "direction lines"},
+        {"together block", "together blocks"},
+        {"preprocessor line", "preprocessor lines"},
+        {"setting line", "setting lines"},
+        {"style line", "style lines"},
+        {"click or link line", "click or link lines"},
+        {"front matter block", "front matter blocks"},
+        {"directive", "directives"},
+        {"stereotype", "stereotypes"},
+        {"package name", "package names"},
+        {"member line beyond a box's 1024 bytes", "member lines beyond a box's 1024 bytes"},
+        {"unknown line", "unknown lines"},
+    };
+    std::string s;
+    for (std::size_t k = 0; k < skipped_kind_count; ++k) {
+        if (counts[k] == 0) continue;
+        if (!s.empty()) s += ", ";
+        s += count(counts[k], words[k][0], words[k][1]);
+    }
+    return s;
+}
+
+std::string opened_text(const std::string& path, std::size_t classes, std::size_t relations,
+                        const std::string& skipped)
+{
+    std::string s = "Opened " + file_name_of(path) + ": " + count(classes, "class", "classes") + ", " +
+                    count(relations, "relation", "relations");
+    if (!skipped.empty()) s += " (skipped: " + skipped + ")";
+    return s;
+}
+
+std::string binary_text() { return "binary data, not a text diagram"; }
+std::string no_startuml() { return "no @startuml line: not a PlantUML diagram"; }
+std::string not_a_class_diagram(const std::string& kind)
+{
+    const bool vowel = !kind.empty() && std::string("aeiouAEIOU").find(kind[0]) != std::string::npos;
+    return (vowel ? "an " : "a ") + kind + ", not a class diagram";
+}
+std::string never_closed(const std::string& what) { return what + " opens here and is never closed"; }
+std::string no_enduml() { return "the diagram breaks off: no @enduml after this line"; }
+std::string no_classes() { return "the diagram holds no class"; }
+std::string no_mermaid_block() { return "no ```mermaid block holds a classDiagram"; }
+
 std::string generated(std::size_t files, const std::string& folder)
 {
     return "Generated " + count(files, "file", "files") + " in " + folder;
@@ -59,6 +111,73 @@ std::string name_cannot_be_file(const std::string& name)
 }
 
 std::string cannot_write(const std::string& path) { return "Error: could not write " + path; }
+
+std::string generalization_cycle(const std::vector<std::string>& classes)
+{
+    std::string names;
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        if (i > 0) names += i + 1 == classes.size() ? " and " : ", ";
+        names += quoted(classes[i]);
+    }
+    return "Error: the generalizations of " + names + " form a cycle; their bases are left out";
+}
+
+std::string containment_cycle(const std::string& whole, const std::string& part, const std::string& member)
+{
+    return "Warning: " + quoted(whole) + " cannot contain " + quoted(part) +
+           " by value: the compositions form a cycle; its member " + member + " is a pointer";
+}
+
+std::string abstract_part(const std::string& whole, const std::string& part, const std::string& member)
+{
+    return "Warning: " + quoted(whole) + " cannot contain the abstract " + quoted(part) + " by value; its member " +
+           member + " is a pointer";
+}
+
+std::string unreadable_multiplicity(const std::string& subject, const std::string& object, const std::string& text)
+{
+    return "Warning: the multiplicity " + quoted(text) + " of the link from " + quoted(subject) + " to " +
+           quoted(object) + " cannot be read; its member is generated as for 0..1";
+}
+
+std::string role_not_identifier(const std::string& subject, const std::string& object, const std::string& role)
+{
+    return "Warning: the role " + quoted(role) + " of the link from " + quoted(subject) + " to " + quoted(object) +
+           " is not a C++ identifier";
+}
+
+std::string enumeration_link(const std::string& enumeration, const std::string& other)
+{
+    return "Warning: " + quoted(enumeration) + " is an enumeration; its link to " + quoted(other) + " is left out";
+}
+
+std::string enumeration_base(const std::string& derived, const std::string& enumeration)
+{
+    return "Warning: " + quoted(derived) + " cannot derive from the enumeration " + quoted(enumeration) +
+           "; the base is left out";
+}
+
+std::string interface_data_member(const std::string& interface_name, const std::string& line)
+{
+    return "Warning: the interface " + quoted(interface_name) + " holds a data member: " + line;
+}
+
+std::string enumeration_method(const std::string& enumeration, const std::string& line)
+{
+    return "Warning: the enumeration " + quoted(enumeration) + " has a method line, left out: " + line;
+}
+
+std::string not_an_enumerator(const std::string& enumeration, const std::string& line)
+{
+    return "Warning: " + quoted(line) + " in the enumeration " + quoted(enumeration) +
+           " is not an enumerator (name or name = value); left out";
+}
+
+std::string no_object_to_return(const std::string& class_name, const std::string& line)
+{
+    return "Warning: " + quoted(line) + " in " + quoted(class_name) +
+           " returns a deduced reference and has no object to return; no definition is generated";
+}
 
 std::string not_a_folder() { return "The provided path is not a directory."; }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace wording {
 
@@ -20,6 +21,18 @@ std::string link_skipped(const std::string& from, const std::string& to, const s
 std::string generated(std::size_t files, const std::string& folder);
 std::string name_cannot_be_file(const std::string& name);
 std::string cannot_write(const std::string& path);
+// What generation tells about links and class kinds it cannot turn into code as drawn.
+std::string generalization_cycle(const std::vector<std::string>& classes);
+std::string containment_cycle(const std::string& whole, const std::string& part, const std::string& member);
+std::string abstract_part(const std::string& whole, const std::string& part, const std::string& member);
+std::string unreadable_multiplicity(const std::string& subject, const std::string& object, const std::string& text);
+std::string role_not_identifier(const std::string& subject, const std::string& object, const std::string& role);
+std::string enumeration_link(const std::string& enumeration, const std::string& other);
+std::string enumeration_base(const std::string& derived, const std::string& enumeration);
+std::string interface_data_member(const std::string& interface_name, const std::string& line);
+std::string enumeration_method(const std::string& enumeration, const std::string& line);
+std::string not_an_enumerator(const std::string& enumeration, const std::string& line);
+std::string no_object_to_return(const std::string& class_name, const std::string& line);
 std::string not_a_folder();
 std::string filesystem_error(const std::string& what);
 std::string other_error(const std::string& what);
@@ -27,6 +40,47 @@ std::string linked_output_folder(const std::string& path);
 // Asked before a save into a chosen folder replaces files that differ.
 std::string replace_question(std::size_t files, const std::string& folder);
 std::string nothing_written(const std::string& folder);
+
+// What the import of a text diagram leaves out, one kind of line each.
+enum class Skipped {
+    note,
+    note_link,
+    skinparam,
+    hide_show,
+    title,
+    legend,
+    direction,
+    together,
+    preprocessor,
+    setting,
+    style,
+    click,
+    front_matter,
+    directive,
+    stereotype,
+    package,
+    member_overflow,
+    unknown,
+};
+constexpr std::size_t skipped_kind_count = 18;
+
+// "3 notes, 2 skinparam lines"; "" when nothing was left out. `counts` holds
+// skipped_kind_count numbers, in the order of Skipped.
+std::string skipped_summary(const std::size_t* counts);
+// "Opened design.puml: 12 classes, 14 relations (skipped: 3 notes)".
+std::string opened_text(const std::string& path, std::size_t classes, std::size_t relations,
+                        const std::string& skipped);
+
+// Why a text diagram is refused, for cannot_open's "line N: <reason>".
+std::string binary_text();
+std::string no_startuml();
+// `kind` such as "sequence diagram".
+std::string not_a_class_diagram(const std::string& kind);
+// `what` such as "the body of class Shape": opened on the line named, never closed.
+std::string never_closed(const std::string& what);
+std::string no_enduml();
+std::string no_classes();
+std::string no_mermaid_block();
 
 std::string exported(const std::string& path);
 std::string cannot_export(const std::string& path, const std::string& reason);

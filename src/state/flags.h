@@ -62,6 +62,8 @@ enum class Mouse : std::uint32_t {
     // The left press that is down landed on the side panel or the window frame:
     // it belongs to them, never to a class lying under them.
     frame_press = 1u << 6,
+    // A right press on the canvas, until the interaction pass takes it.
+    right_press = 1u << 7,
 };
 
 template <class Bit>

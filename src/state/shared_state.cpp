@@ -22,6 +22,7 @@ sf::Clock frame_clock;
 sf::View canvas_view;
 
 std::string input_buffer;
+char chooser_key = 0;
 
 std::mutex diagram_mutex;
 
@@ -38,4 +39,5 @@ void reset_shared_state()
     canvas_view = sf::View();
     frame_clock.restart();
     input_buffer.clear();
+    chooser_key = 0;
 }

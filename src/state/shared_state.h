@@ -48,6 +48,9 @@ extern sf::Clock frame_clock;
 sf::Cursor& main_cursor();
 
 extern std::string input_buffer;
+// A key pressed for the chooser of a selected link or class ('0' to '6', 'r'),
+// or 0; the interaction pass takes it.
+extern char chooser_key;
 
 // Held by the main thread while it creates, changes or frees class records, and by
 // the worker while it copies them for generation.
