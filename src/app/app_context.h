@@ -3,6 +3,7 @@
 // the loop keeps from one pass to the next.
 
 #include "app/document_session.h"
+#include "app/frame_look.h"
 #include "app/frame_pace.h"
 #include "app/main_w.h"
 #include "app/message_bar.h"
@@ -27,6 +28,9 @@ struct FrameLoopState {
     // When the recovery copy wants a pass of its own, even if nothing else happens.
     std::optional<RecoveryKeeper::Clock::time_point> recovery_due;
     FramePace pace;
+    std::optional<FrameLook> shown;  // the look of the frame on screen; none before the first
+    FrameClock::time_point shown_at{};
+    bool look_changed = false;  // the last pass changed what the window shows
 };
 
 struct AppContext {

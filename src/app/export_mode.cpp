@@ -7,10 +7,10 @@
 #include "platform/platform.h"
 #include "project/load.h"
 #include "report/report.h"
+#include "report/traces.h"
 #include "report/wording.h"
 #include "state/shared_state.h"
 
-#include <iostream>
 #include <mutex>
 
 int run_export_mode(const std::wstring& picture, const std::wstring& project)
@@ -34,6 +34,6 @@ int run_export_mode(const std::wstring& picture, const std::wstring& project)
         free_diagram();
     }
     font_title = font_members = font_gates = nullptr;
-    std::cout.flush();
+    result_out().flush();
     return status;
 }

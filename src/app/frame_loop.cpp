@@ -123,10 +123,36 @@ void draw_frame(AppContext& app)
     app.window.clear(sf::Color(63, 63, 63, 255));
     draw_classes_step(app);
     app.loop.message_bar.draw(app.window, font_gates);
-    app.window.setMouseCursor(main_cursor());
     draw_panel(app.panel);
     app.window.setView(canvas_view);
     app.window.display();
+}
+
+FrameLook look_now(const AppContext& app)
+{
+    return look_of(app.window, canvas_view, app.canvas_editor, app.panel);
+}
+
+// Draws and presents a frame when the pass changed what the window shows, or
+// when the window must be drawn whatever it shows.
+void present(AppContext& app)
+{
+    FrameLoopState& loop = app.loop;
+    app.window.setMouseCursor(main_cursor());
+    const FrameLook look = look_now(app);
+    const FrameClock::time_point now = FrameClock::now();
+    const FrameForce force{app.main_w.exposed, now - loop.shown_at >= idle_redraw,
+                           live_drawing(app.canvas_editor)};
+    loop.look_changed = !loop.shown || *loop.shown != look;
+    loop.pace.presented = frame_wanted(loop.shown, look, force);
+    if (!loop.pace.presented) return;
+    draw_frame(app);
+    app.main_w.exposed = false;
+    loop.shown = look;
+    loop.shown_at = now;
+    // The drawing pass changed the diagram (a box grew with its text, a link
+    // drag ended with a link): the next pass shows it.
+    if (look_now(app) != look) loop.look_changed = true;
 }
 
 } // namespace
@@ -154,7 +180,7 @@ void run_frame(AppContext& app)
     open_step(app.loader_editor, app.canvas_editor, app.file_dialog, app.startup_path, app.document);
     arrange_step(app.canvas_editor, app.document);
     ui_flags.clear(Ui::left_released);
-    draw_frame(app);
+    present(app);
     keep_document(app, app.main_w.input);
     std::cout.flush();
 }

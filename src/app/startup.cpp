@@ -83,7 +83,7 @@ int run_application(const std::wstring& project)
             while (window.isOpen()) {
                 wait_for_pass(main_w, app.loop.pace);
                 run_frame(app);
-                pass_finished(main_w, app.loop);
+                pass_finished(app.loop);
             }
             gates_thread.stop();
             close_document(app);

@@ -5,6 +5,7 @@
 #include "project/parse.h"
 #include "project/project_format.h"
 #include "report/report.h"
+#include "report/traces.h"
 #include "report/wording.h"
 #include "state/shared_state.h"
 
@@ -177,6 +178,7 @@ void read_link(NodeView& editor, const ParsedLink& entry)
 
 void print_classes()
 {
+    if (!traces_on()) return;  // the dump is the most of an opening's time
     for (const ClassRecord* r = class_list; r; r = r->next) {
         std::cout << "PrimaryKey:" << name_of(r->PrimaryKey) << '\n'
                   << "UserName:" << name_of(r->UserName) << '\n'

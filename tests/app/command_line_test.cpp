@@ -36,6 +36,8 @@ TEST(CommandLineTest, ModesAndTheirArguments)
         {{L"--export", L"out.svg", L"p.qhv"}, CommandMode::export_picture, L"p.qhv", L"out.svg"},
         {{L"--export", L"OUT.PNG", L"p.qhv"}, CommandMode::export_picture, L"p.qhv", L"OUT.PNG"},
         {{L"p.qhv", L"--export", L"out.png"}, CommandMode::export_picture, L"p.qhv", L"out.png"},
+        {{L"--quiet", L"p.qhv"}, CommandMode::run, L"p.qhv", L""},
+        {{L"p.qhv", L"--quiet"}, CommandMode::run, L"p.qhv", L""},
     };
     for (const auto& c : cases) {
         const CommandLine got = parse(c.args);
@@ -68,6 +70,29 @@ TEST(CommandLineTest, UsageErrorsSayWhatIsWrong)
     }
 }
 
+TEST(CommandLineTest, QuietFromTheOptionOrTheEnvironment)
+{
+    const struct {
+        std::vector<std::wstring> args;
+        const char* environment;
+        bool quiet;
+    } cases[] = {
+        {{}, "", false},
+        {{L"--quiet"}, "", true},
+        {{L"p.qhv", L"--quiet"}, "", true},
+        {{L"p.qhv"}, "1", true},
+        {{}, "0", false},
+        {{}, "yes", false},
+        {{L"--quiet"}, "0", true},
+        // After "--" it is a project's name.
+        {{L"--", L"--quiet"}, "", false},
+    };
+    for (const auto& c : cases) {
+        const CommandLine got = parse(c.args);
+        EXPECT_EQ(quiet_wanted(got, c.environment), c.quiet) << c.environment;
+    }
+}
+
 TEST(CommandLineTest, GenerateTakesEverythingAfterItAsUtf8)
 {
     const CommandLine got = parse({L"--generate", L"p.qhv", L"Ördner", L"--force"});
@@ -79,8 +104,8 @@ TEST(CommandLineTest, GenerateTakesEverythingAfterItAsUtf8)
 TEST(CommandLineTest, HelpAndVersionTexts)
 {
     const std::string usage = usage_text();
-    EXPECT_EQ(usage.rfind("Usage: quillhaven [PROJECT.qhv]\n", 0), 0u);
-    for (const char* option : {"--export", "--generate", "--help", "--version"})
+    EXPECT_EQ(usage.rfind("Usage: quillhaven [--quiet] [PROJECT.qhv]\n", 0), 0u);
+    for (const char* option : {"--export", "--generate", "--quiet", "QUILLHAVEN_QUIET", "--help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(version_text(), std::string("quillhaven ") + QH_VERSION + "\n");
     EXPECT_STRNE(QH_VERSION, "");

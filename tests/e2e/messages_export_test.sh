@@ -15,8 +15,8 @@ trap cleanup_all EXIT
 # --- The command line, no window.
 status=0; "$APP" --help >"$WORK/help.txt" 2>"$WORK/help.err" || status=$?
 [ "$status" = 0 ] && [ ! -s "$WORK/help.err" ] || fail "--help: status $status, $(cat "$WORK/help.err")"
-grep -q '^Usage: quillhaven \[PROJECT.qhv\]$' "$WORK/help.txt" || fail "--help: $(head -n 2 "$WORK/help.txt")"
-for option in --export --generate --version; do grep -qe "$option" "$WORK/help.txt" || fail "--help omits $option"; done
+grep -q '^Usage: quillhaven \[--quiet\] \[PROJECT.qhv\]$' "$WORK/help.txt" || fail "--help: $(head -n 2 "$WORK/help.txt")"
+for option in --export --generate --quiet --version; do grep -qe "$option" "$WORK/help.txt" || fail "--help omits $option"; done
 
 VERSION=$(sed -n 's/^project(Quillhaven VERSION \([0-9.]*\) .*/\1/p' "$E2E_DIR/../../CMakeLists.txt")
 status=0; out=$("$APP" --version) || status=$?
@@ -42,6 +42,9 @@ LINES
 status=0; (cd "$WORK" && env -u DISPLAY "$APP" --export "$WORK/shapes.svg" shapes.qhv >"$WORK/svg.out" 2>"$WORK/svg.err") || status=$?
 [ "$status" = 0 ] || fail "--export SVG without a display: status $status: $(cat "$WORK/svg.err")"
 grep -qx "Exported the diagram to shapes.svg" "$WORK/svg.out" || fail "--export does not say it exported"
+# Its news and nothing else: none of the editor's traces.
+grep -v -e '^Opened shapes.qhv: ' -e '^Exported the diagram to ' "$WORK/svg.out" &&
+    fail "--export printed more than its results"
 LINKS=2 python3 "$E2E_DIR/picture_check.py" svg "$WORK/shapes.svg" Shape "Kreis Üß" '<Box & "Co">' ||
     fail "the SVG does not hold the diagram"
 rsvg-convert "$WORK/shapes.svg" -o "$WORK/svg-rendered.png" 2>"$WORK/rsvg.err" || fail "rsvg-convert: $(cat "$WORK/rsvg.err")"

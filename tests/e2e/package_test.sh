@@ -73,7 +73,7 @@ for f in FiraCode-SemiBold FiraCode-Bold RobotoCondensed-Bold; do
 done
 
 desktop-file-validate "$ROOT/usr/share/applications/quillhaven.desktop" || fail "desktop entry"
-grep -qx "Exec=quillhaven %f" "$ROOT/usr/share/applications/quillhaven.desktop" || fail "Exec line"
+grep -qx "Exec=quillhaven --quiet %f" "$ROOT/usr/share/applications/quillhaven.desktop" || fail "Exec line"
 grep -qx "MimeType=application/x-quillhaven-project;" "$ROOT/usr/share/applications/quillhaven.desktop" ||
     fail "MimeType line"
 xmllint --noout "$ROOT/usr/share/mime/packages/quillhaven.xml" || fail "MIME package is not well-formed"
