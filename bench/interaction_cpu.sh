@@ -27,7 +27,7 @@ ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 # CPU seconds since ticks T0 of the program.
 cpu_since() { awk -v t=$(($(ticks "$APP_PID") - $1)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.4f", t / hz }'; }
 
-report() { awk -v l="$1" -v c="$2" -v n="$3" -v u="$4" 'BEGIN { printf "  %-34s %8.1f %s\n", l, c / n * (u == "ms" ? 1000 : 1), u }'; }
+report() { awk -v l="$1" -v c="$2" -v n="$3" -v u="$4" 'BEGIN { printf "  %-34s %9.3f %s\n", l, c / n * (u ~ /^ms/ ? 1000 : 1), u }'; }
 
 measure() {
     local app=$1 label=$2 win wx wy t0 i x

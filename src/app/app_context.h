@@ -28,6 +28,7 @@ struct FrameLoopState {
     // When the recovery copy wants a pass of its own, even if nothing else happens.
     std::optional<RecoveryKeeper::Clock::time_point> recovery_due;
     FramePace pace;
+    std::string project_title;  // what the title strip says
     std::optional<FrameLook> shown;  // the look of the frame on screen; none before the first
     FrameClock::time_point shown_at{};
     bool look_changed = false;  // the last pass changed what the window shows

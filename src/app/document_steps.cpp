@@ -9,6 +9,7 @@
 #include "project/pack.h"
 #include "report/report.h"
 #include "report/wording.h"
+#include "state/frame_requests.h"
 #include "state/shared_state.h"
 
 #include <iostream>
@@ -55,6 +56,23 @@ void restore_copy(AppContext& app)
     remove_recovery_copy(copy.file);
 }
 
+// Tab ends the edit as a step of its own and edits the class's next text; from
+// the methods it comes round to the name again, and Shift+Tab goes the other way.
+void tab_to_next_text(DocumentSession& doc, NodeView& canvas, bool back)
+{
+    const std::optional<EditPlace> place = edit_place(canvas);
+    if (!place) return;
+    const std::string key = place->record->PrimaryKey;
+    settle_document(doc, canvas);
+    std::lock_guard<std::mutex> lock(diagram_mutex);
+    ClassRecord* r = class_list;
+    while (r && !same_key(r->PrimaryKey, key.c_str())) r = r->next;
+    if (!r) return;
+    start_edit(canvas, *r, tab_order(place->section, back));
+    canvas.active = true;
+    store_name(canvas.active_key, r->PrimaryKey);
+}
+
 } // namespace
 
 void announce_recovery(DocumentSession& doc)
@@ -80,6 +98,11 @@ void keep_document(AppContext& app, bool input)
 {
     DocumentSession& doc = app.document;
     NodeView& canvas = app.canvas_editor;
+    if (ui_flags.test(Ui::tab_request) || ui_flags.test(Ui::back_tab_request)) {
+        tab_to_next_text(doc, canvas, ui_flags.test(Ui::back_tab_request));
+        ui_flags.clear(Ui::tab_request);
+        ui_flags.clear(Ui::back_tab_request);
+    }
     if (ui_flags.test(Ui::undo_request) || ui_flags.test(Ui::redo_request)) {
         undo_or_redo(doc, canvas, ui_flags.test(Ui::undo_request));
         ui_flags.clear(Ui::undo_request);
@@ -105,6 +128,13 @@ void keep_document(AppContext& app, bool input)
     const bool modified = doc.history.modified() || app.loop.unrecorded;
     doc.recovery.tick(RecoveryKeeper::Clock::now(), modified, doc.history.path(), pack_live());
     app.loop.recovery_due = doc.recovery.due(modified);
+
+    const std::string title = wording::project_title(platform::to_utf8(doc.history.path()), modified);
+    if (title != app.loop.project_title) {
+        app.loop.project_title = title;
+        set_project_title(app.panel, title);
+        request_frame();
+    }
 }
 
 void close_document(AppContext& app)

@@ -16,7 +16,7 @@ void announce_recovery(DocumentSession& doc);
 void settle_document(DocumentSession& doc, NodeView& canvas);
 
 // The last step of a pass, after drawing, so that an edit's box has followed
-// its text: undo, redo and restore when asked for; a finished change recorded
+// its text: Tab's move to the class's next text, undo, redo and restore when asked for; a finished change recorded
 // as a step when the pass had input; the recovery copy kept. Leaves in
 // app.loop.recovery_due when the copy next wants a pass.
 void keep_document(AppContext& app, bool input);

@@ -23,7 +23,7 @@ bool operator==(const FrameLook& a, const FrameLook& b)
            a.view_center == b.view_center && a.view_size == b.view_size && a.view_rotation == b.view_rotation &&
            a.diagram == b.diagram && a.message == b.message && a.highlights == b.highlights &&
            a.button_highlight == b.button_highlight && same_rect(a.title_highlight, b.title_highlight) &&
-           a.title_fill == b.title_fill;
+           a.title_fill == b.title_fill && a.project_title == b.project_title;
 }
 
 bool frame_wanted(const std::optional<FrameLook>& shown, const FrameLook& now, const FrameForce& force)
@@ -48,6 +48,7 @@ FrameLook look_of(const sf::RenderWindow& window, const sf::View& view, const No
     look.button_highlight = panel.button_highlight.getPosition();
     look.title_highlight = {panel.title_highlight.getPosition(), panel.title_highlight.getSize()};
     look.title_fill = panel.title_highlight.getFillColor();
+    look.project_title = panel.label_project.getString();
     return look;
 }
 

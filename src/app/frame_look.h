@@ -28,6 +28,7 @@ struct FrameLook {
     sf::Vector2f button_highlight;
     sf::FloatRect title_highlight;
     sf::Color title_fill;
+    sf::String project_title;  // the file name and unsaved mark in the title strip
 };
 
 bool operator==(const FrameLook& a, const FrameLook& b);

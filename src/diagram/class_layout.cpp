@@ -71,25 +71,6 @@ float fitted_width(float width, float edited_width, float other_width)
     return width;
 }
 
-std::optional<std::size_t> last_break(const std::string& s)
-{
-    const std::size_t k = s.find_last_of("\n\r");
-    if (k == std::string::npos) return std::nullopt;
-    return k;
-}
-
-sf::Vector2f caret_point(const sf::FloatRect& text, sf::Vector2f text_pos,
-                         const std::optional<sf::FloatRect>& tail)
-{
-    sf::Vector2f p{text.width + text_pos.x,
-                   text.height > 24.f ? text_pos.y + text.height - 15.f : text_pos.y};
-    if (tail) {
-        p.x = tail->width + text_pos.x;
-        p.y += tail->top;
-    }
-    return p;
-}
-
 CaretBlink caret_blink(std::int32_t elapsed_ms)
 {
     const bool restart = elapsed_ms > 1500;

@@ -8,6 +8,7 @@
 #include "diagram/zones.h"
 
 #include <cstdint>
+#include <optional>
 
 void update_classes(NodeView& view);
 
@@ -43,6 +44,23 @@ bool same_data(ClassRecord* B, std::uint8_t S, ClassRecord* A, std::uint8_t* let
 void edit_name(NodeView& view);
 void edit_attributes(NodeView& view);
 void edit_methods(NodeView& view);
+
+enum class TextSection { name, attributes, methods };
+
+// The class and the text being edited.
+struct EditPlace {
+    ClassRecord* record;
+    TextSection section;
+};
+std::optional<EditPlace> edit_place(const NodeView& view);
+
+// The text Tab (Shift+Tab: `back`) moves on to: name, attributes, methods, and
+// round to the name again.
+TextSection tab_order(TextSection from, bool back);
+
+// Starts editing a class's text as a press on it would, with the caret at its
+// end; any other edit is ended first.
+void start_edit(NodeView& view, ClassRecord& r, TextSection section);
 
 // Whether a name, attribute or method text is being edited.
 bool text_edit_active(const NodeView& view);

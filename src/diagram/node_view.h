@@ -49,6 +49,9 @@ struct NodeView {
     bool method_editing = false;
     char name_edit_key[name_capacity] = {};
     bool name_editing = false;
+    // The press that placed the caret in the edited text is still held: the
+    // pointer's moves select from there.
+    bool text_drag = false;
     char active_key[name_capacity] = {};
     bool active = false;
     // The left press being held belongs to one class at most: the topmost under

@@ -1,5 +1,7 @@
 #include "report/wording.h"
 
+#include <cstdio>
+
 namespace wording {
 
 namespace {
@@ -18,6 +20,23 @@ std::string file_name_of(const std::string& path)
     const std::size_t cut = path.find_last_of("/\\");
     if (cut == std::string::npos || cut + 1 == path.size()) return path;
     return path.substr(cut + 1);
+}
+
+std::string cannot_show_character(char32_t c)
+{
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    return std::string("Not typed: the fonts have no letter for ") + code;
+}
+
+std::string paste_left_out(std::size_t characters)
+{
+    return "Pasted without " + count(characters, "character", "characters") + " the text cannot hold";
+}
+
+std::string project_title(const std::string& path, bool modified)
+{
+    return (path.empty() ? std::string("Untitled") : file_name_of(path)) + (modified ? " \xE2\x80\xA2" : "");
 }
 
 std::string saved(const std::string& path) { return "Saved " + file_name_of(path); }

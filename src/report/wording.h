@@ -93,6 +93,16 @@ std::string unsaved_work(const std::string& when, const std::string& source);
 std::string nothing_to_restore();
 std::string cannot_keep_recovery_copy(const std::string& path, const std::string& reason);
 
+// A typed character none of the fonts of the edited text can show.
+std::string cannot_show_character(char32_t c);
+// Characters a paste left out: control characters, ones the fonts cannot show,
+// line breaks in a name, what did not fit, the field end bytes.
+std::string paste_left_out(std::size_t characters);
+
+// The title strip: the project's file name, or "Untitled", and a mark while it
+// has unsaved changes.
+std::string project_title(const std::string& path, bool modified);
+
 // The last part of a path, which is what a message names when it tells of success.
 std::string file_name_of(const std::string& path);
 

@@ -22,6 +22,7 @@ sf::Clock frame_clock;
 sf::View canvas_view;
 
 std::string input_buffer;
+EditCaret input_caret;
 char chooser_key = 0;
 
 std::mutex diagram_mutex;
@@ -39,5 +40,6 @@ void reset_shared_state()
     canvas_view = sf::View();
     frame_clock.restart();
     input_buffer.clear();
+    input_caret = EditCaret{};
     chooser_key = 0;
 }

@@ -4,6 +4,7 @@
 // records) lives in diagram/records.h and the project bytes in project/.
 
 #include "state/flags.h"
+#include "text/edit_caret.h"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/View.hpp>
@@ -48,6 +49,8 @@ extern sf::Clock frame_clock;
 sf::Cursor& main_cursor();
 
 extern std::string input_buffer;
+// The caret and selection in input_buffer, and what the edited field holds.
+extern EditCaret input_caret;
 // A key pressed for the chooser of a selected link or class ('0' to '6', 'r'),
 // or 0; the interaction pass takes it.
 extern char chooser_key;
