@@ -6,7 +6,7 @@ set -euo pipefail
 
 run_packages=(
     cmake g++ make pkg-config
-    libsfml-dev libx11-dev
+    libsfml-dev libx11-dev libgraphviz-dev
     fonts-firacode fonts-roboto-unhinted
     zenity
 )

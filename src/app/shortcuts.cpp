@@ -21,6 +21,9 @@ bool shortcut(const sf::Event::KeyEvent& key)
     case sf::Keyboard::Y:
         ui_flags.set(Ui::redo_request);
         return true;
+    case sf::Keyboard::L:
+        ui_flags.set(Ui::arrange_request);
+        return true;
     case sf::Keyboard::R:
         ui_flags.set(Ui::restore_request);
         return true;

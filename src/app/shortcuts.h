@@ -1,6 +1,6 @@
 #pragma once
 // The main window's keyboard shortcuts: Ctrl+S, Ctrl+O, Ctrl+N, Ctrl+Z,
-// Ctrl+Shift+Z, Ctrl+Y and Ctrl+R, each raising its request bit.
+// Ctrl+Shift+Z, Ctrl+Y, Ctrl+R and Ctrl+L, each raising its request bit.
 
 #include <SFML/Window/Event.hpp>
 

@@ -72,6 +72,7 @@ void draw_panel(SidePanel& panel)
     if (ui_flags.test(Ui::hover_panel_button)) target.draw(panel.button_highlight);
 
     target.draw(panel.label_generation);
+    target.draw(panel.label_arrange);
     target.draw(panel.label_save);
     target.draw(panel.label_open);
     target.draw(panel.label_new);

@@ -41,6 +41,7 @@ void layout_panel(SidePanel& panel)
     place_text(panel.deco_text, l.deco_ki, l.k);
     panel.deco_text.setString("Ki");
     place_text(panel.label_generation, l.label_generation, l.k);
+    place_text(panel.label_arrange, l.label_arrange, l.k);
     place_text(panel.label_open, l.label_open, l.k);
     place_text(panel.label_new, l.label_new, l.k);
     place_text(panel.label_save, l.label_save, l.k);
@@ -84,6 +85,7 @@ void hit_test_panel(SidePanel& panel)
         {PanelButton::open, Ui::open_request},
         {PanelButton::new_project, Ui::new_request},
         {PanelButton::generation, Ui::gates_request},
+        {PanelButton::arrange, Ui::arrange_request},
     };
     if (hit.button == PanelButton::none) {
         ui_flags.clear(Ui::hover_panel_button);

@@ -20,7 +20,7 @@ sf::Vector2f pixel_to_canvas(const sf::View& view, sf::Vector2u window, sf::Vect
 ButtonRows button_rows(sf::Vector2u window)
 {
     const int H = static_cast<int>(window.y);
-    return {H - 43, H - 77, H - 111, 48};
+    return {H - 43, H - 77, H - 111, 48, 82};
 }
 
 PanelLayout compute_panel_layout(const sf::View& view, sf::Vector2u window)
@@ -50,6 +50,7 @@ PanelLayout compute_panel_layout(const sf::View& view, sf::Vector2u window)
 
     l.label_add = at(W - 40, H - 62);
     l.label_generation = at(18, 50);
+    l.label_arrange = at(18, 84);
     l.label_new = at(18, H - 110);
     l.label_open = at(18, H - 76);
     l.label_save = at(18, H - 42);
@@ -66,6 +67,7 @@ PanelLayout compute_panel_layout(const sf::View& view, sf::Vector2u window)
     l.row_open = at(0, rows.open);
     l.row_new = at(0, rows.new_project);
     l.row_generation = at(0, rows.generation);
+    l.row_arrange = at(0, rows.arrange);
     return l;
 }
 
@@ -109,6 +111,7 @@ PanelHit panel_hit(const PanelLayout& l, sf::Vector2f mouse_window, sf::Vector2f
         {PanelButton::open, l.label_open, l.row_open},
         {PanelButton::new_project, l.label_new, l.row_new},
         {PanelButton::generation, l.label_generation, l.row_generation},
+        {PanelButton::arrange, l.label_arrange, l.row_arrange},
     };
     for (const Button& b : buttons) {
         if (between(b.label.x, mouse_canvas.x, b.label.x + l.button_size.x) &&

@@ -15,9 +15,9 @@ sf::Vector2f pixel_to_canvas(const sf::View& view, sf::Vector2u window, sf::Vect
 // background is laid out as 145 / W x 1.07 of the view's width).
 constexpr double panel_strip_pixels = 145.0 * 1.07;
 
-// Window pixel rows of the four panel buttons' backgrounds.
+// Window pixel rows of the five panel buttons' backgrounds.
 struct ButtonRows {
-    int save, open, new_project, generation;
+    int save, open, new_project, generation, arrange;
 };
 ButtonRows button_rows(sf::Vector2u window);
 
@@ -30,17 +30,17 @@ struct PanelLayout {
     sf::Vector2f back_pos, back_size;
     sf::Vector2f button_size; // a button's background and its highlight
     sf::Vector2f add_pos, add_size;
-    sf::Vector2f label_add, label_generation, label_open, label_new, label_save;
+    sf::Vector2f label_add, label_generation, label_arrange, label_open, label_new, label_save;
     sf::Vector2f deco_ki, deco_lo; // two of the three hidden texts
     sf::Vector2f title_highlight_size;
     sf::Vector2f highlight_close, highlight_maximize, highlight_minimize;
-    sf::Vector2f row_save, row_open, row_new, row_generation;
+    sf::Vector2f row_save, row_open, row_new, row_generation, row_arrange;
 };
 
 PanelLayout compute_panel_layout(const sf::View& view, sf::Vector2u window);
 
 enum class TitleButton { none, close, maximize, minimize };
-enum class PanelButton { none, save, open, new_project, generation };
+enum class PanelButton { none, save, open, new_project, generation, arrange };
 
 struct PanelHit {
     TitleButton title = TitleButton::none;

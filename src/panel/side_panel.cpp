@@ -41,6 +41,7 @@ SidePanel::SidePanel(sf::RenderTarget& target)
     setup_text(label_new, "New", 18, label_fill);
     setup_text(label_open, "Open", 18, label_fill);
     setup_text(label_generation, "Generation", 18, label_fill);
+    setup_text(label_arrange, "Arrange", 18, label_fill);
     setup_text(deco_text, "Ki", 18, sf::Color(52, 109, 77, 255));
     setup_text(label_project, "", 17, sf::Color(200, 200, 200, 255));
 

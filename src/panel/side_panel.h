@@ -28,6 +28,7 @@ struct SidePanel {
     sf::Text label_new;
     sf::Text label_open;
     sf::Text label_generation;
+    sf::Text label_arrange;
     sf::Text label_add;
     sf::RectangleShape panel_back;
     sf::Texture logo_texture;

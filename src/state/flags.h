@@ -34,6 +34,7 @@ enum class Ui : std::uint64_t {
     zoom_in_step = 1ull << 40,
     zoom_out_step = 1ull << 41,
     save_request = 1ull << 43,
+    arrange_request = 1ull << 47,
     gates_request = 1ull << 44,
     left_released = 1ull << 49,
     open_request = 1ull << 52,

@@ -58,6 +58,7 @@ TEST(PanelLayout, ElementsKeepTheirPixelPlaceAndSizeAtAnyPanAndZoom)
         {"add", &PanelLayout::add_pos, {1150, 755}},
         {"+", &PanelLayout::label_add, {1160, 758}},
         {"Generation", &PanelLayout::label_generation, {18, 50}},
+        {"Arrange", &PanelLayout::label_arrange, {18, 84}},
         {"New", &PanelLayout::label_new, {18, 710}},
         {"Open", &PanelLayout::label_open, {18, 744}},
         {"Save", &PanelLayout::label_save, {18, 778}},
@@ -67,6 +68,7 @@ TEST(PanelLayout, ElementsKeepTheirPixelPlaceAndSizeAtAnyPanAndZoom)
         {"Open row", &PanelLayout::row_open, {0, 743}},
         {"New row", &PanelLayout::row_new, {0, 709}},
         {"Generation row", &PanelLayout::row_generation, {0, 48}},
+        {"Arrange row", &PanelLayout::row_arrange, {0, 82}},
         {"close highlight", &PanelLayout::highlight_close, {1169, 0}},
         {"maximise highlight", &PanelLayout::highlight_maximize, {1143, 0}},
         {"minimise highlight", &PanelLayout::highlight_minimize, {1117, 0}},
@@ -129,6 +131,10 @@ TEST(PanelLayout, HitBoxesStayOnTheSamePixels)
         {50, 50, no_title, no_button, false},
         {50, 51, no_title, PanelButton::generation, false},
         {140, 75, no_title, PanelButton::generation, false},
+        {50, 80, no_title, no_button, false}, // between Generation and Arrange
+        {50, 85, no_title, PanelButton::arrange, false},
+        {140, 109, no_title, PanelButton::arrange, false},
+        {50, 111, no_title, no_button, false},
         {5, 60, no_title, no_button, false}, // the highlight's left part is no hit box
         // Close is tested first; both bounds between close and maximise are strict.
         {W - 30, 10, TitleButton::close, no_button, false},
