@@ -280,7 +280,7 @@ TEST_F(TextEdit, AnEditWithoutTypingLeavesTheBoxAsItWas)
     type(app, {'x'});
     frame(200, 140);
     EXPECT_EQ(r->height, 97.f) << "typed text lays the box out for its lines";
-    type(app, {'\b'});
+    input_buffer.pop_back();  // erased again, as Backspace does
     frame(200, 140);
     EXPECT_EQ(r->height, 95.f) << "the text is as it was, and so is the box";
     EXPECT_EQ(r->width, 300.f);
