@@ -222,9 +222,10 @@ wait_since "$m" 'convert_function .^$'
 since "$m" | grep -qx "FindName:Class(1)" || fail "the link's classes were not looked up"
 rest
 shot "$WORK/opened.png"
-# Above the message line, which now tells that the project was opened.
-crop "$WORK/opened.png" 0 0 "$WW" $((WH - 50)) "$WORK/opened-window.png"
-crop "$WORK/panned.png" 0 0 "$WW" $((WH - 50)) "$WORK/panned-above-message.png"
+# Below the title strip, which now names the opened file, and above the
+# message line, which tells that the project was opened.
+crop "$WORK/opened.png" 0 40 "$WW" $((WH - 90)) "$WORK/opened-window.png"
+crop "$WORK/panned.png" 0 40 "$WW" $((WH - 90)) "$WORK/panned-above-message.png"
 differ=$(compare -metric AE "$WORK/panned-above-message.png" "$WORK/opened-window.png" null: 2>&1 || true)
 [ "$differ" = 0 ] || fail "the opened diagram looks different ($differ pixels)"
 save_as "$WORK/projects/again.qhv"
