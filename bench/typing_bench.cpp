@@ -3,8 +3,11 @@
 // drawing pass of the frame that shows it, at zoom 1 into a target whose one
 // pixel keeps rasterisation out of the way. Typing alternates a character and
 // Backspace, so the text keeps its size; caret moves walk through the text.
+// Without the driver, draw calls are counted and dropped: what is left is the
+// program's own CPU and the graphics library's.
 
 #include "big_project.h"
+#include "draw_calls_support.h"
 
 #include "app/main_w.h"
 #include "diagram/draw_pass.h"
@@ -70,8 +73,9 @@ void key_frame(MainW& app, NodeView& view, const sf::Event& e)
 }
 
 enum class Keys { typing, caret_moves };
+enum class Driver { on, off };
 
-template <Keys keys>
+template <Keys keys, Driver driver>
 void one_key(benchmark::State& state)
 {
     font_title = &graphics().title;
@@ -89,6 +93,7 @@ void one_key(benchmark::State& state)
     std::streambuf* const out = std::cout.rdbuf(traces.rdbuf());
     start_edit(*view, *r, TextSection::attributes);
     key_frame(app, *view, key_event(sf::Keyboard::Home));
+    forward_gl_draws(driver == Driver::on);
     std::int64_t n = 0;
     for (auto _ : state) {
         if (keys == Keys::typing)
@@ -98,6 +103,7 @@ void one_key(benchmark::State& state)
         ++n;
         traces.str({});
     }
+    forward_gl_draws(true);
     std::cout.rdbuf(out);
     if (text_of(*r->AD).size() < 1023) state.SkipWithError("the text lost characters");
     view.reset();
@@ -107,7 +113,9 @@ void one_key(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK_TEMPLATE(one_key, Keys::typing)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(one_key, Keys::caret_moves)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(one_key, Keys::typing, Driver::on)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(one_key, Keys::caret_moves, Driver::on)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(one_key, Keys::typing, Driver::off)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(one_key, Keys::caret_moves, Driver::off)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

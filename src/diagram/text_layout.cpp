@@ -114,6 +114,11 @@ sf::FloatRect lay_out(GlyphAtlas& atlas, const sf::Font* font, unsigned size, co
 void layout_text(GlyphAtlas& atlas, const sf::Font* font, unsigned size, const std::string& utf8,
                  TextLayout& out)
 {
+    if (out.atlas == &atlas && out.font == font && out.size == size && out.source == utf8) return;
+    out.atlas = &atlas;
+    out.font = font;
+    out.size = size;
+    out.source = utf8;
     out.quads.clear();
     out.bars.clear();
     out.bounds = lay_out(atlas, font, size, utf8, &out.quads, &out.bars);

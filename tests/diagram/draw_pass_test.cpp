@@ -446,6 +446,30 @@ TEST_F(DiagramTest, TextBarsSpanEachLineOfGlyphs)
     EXPECT_FLOAT_EQ(t.bars[1].top, 14 + 2 * spacing - 7.f);
 }
 
+TEST_F(DiagramTest, ALayoutIsKeptWhileItsTextAndFaceStayTheSame)
+{
+    GlyphAtlas& atlas = view->batch.atlas;
+    const sf::Font* font = view->attr_text.getFont();
+    TextLayout t;
+    layout_text(atlas, font, 14, "x:int", t);
+    const TextLayout first = t;
+    // A mark no layout makes: it survives only while the layout is kept.
+    t.quads[0].color = sf::Color::Red;
+    layout_text(atlas, font, 14, "x:int", t);
+    EXPECT_EQ(t.quads[0].color, sf::Color::Red) << "the same text in the same face was laid out again";
+
+    layout_text(atlas, font, 14, "x:int8", t);
+    EXPECT_EQ(t.quads.size(), 6u * 6u);
+    EXPECT_EQ(t.quads[0].color, first.quads[0].color);
+    layout_text(atlas, font, 14, "x:int", t);
+    EXPECT_EQ(t.quads.size(), first.quads.size());
+    EXPECT_EQ(t.bounds, first.bounds);
+    layout_text(atlas, font, 20, "x:int", t);
+    EXPECT_GT(t.bounds.width, first.bounds.width) << "a new size is laid out anew";
+    layout_text(atlas, view->name_text.getFont(), 14, "x:int", t);
+    EXPECT_NE(t.bounds, first.bounds) << "a new font is laid out anew";
+}
+
 TEST_F(DiagramTest, FarOutTextsAreDrawnAsBarsOfTheirColour)
 {
     add_class("Class", 100, 50, "x:int\n\ry:float", "area():float");

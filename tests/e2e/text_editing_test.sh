@@ -2,7 +2,7 @@
 # A user's road through a class's texts as through any text field: the caret
 # moved with Home, End and the arrows, a character deleted in the middle with
 # Delete (which leaves the class alone during an edit), a word selected with
-# Shift+Ctrl+Left and typed over, text pasted from and copied to the system
+# Shift+Ctrl+Left and typed over, a selection dragged and typed over, text pasted from and copied to the system
 # clipboard, a name with letters beyond ASCII, Tab from the name to the
 # attributes, and the title strip showing the file and its unsaved mark.
 . "$(dirname "$0")/lib.sh"
@@ -66,6 +66,16 @@ key End
 save_now
 [ "$(field "$(saved)" 10)" = "size()" ] || fail "Delete and Shift+Ctrl+Left: methods saved as '$(field "$(saved)" 10)'"
 pass "Delete takes a character during an edit and leaves the class; a selected word is typed over; Ctrl+C copies"
+
+# --- 2b. A drag inside the text being edited selects: from past the end of
+# "size()" back to between "si" and "ze" (Fira Code at 14 is about 8.4 pixels
+# a character from x 110), and typing replaces the selection.
+act 200 227
+drag_settled 200 227 128 227
+type_text "t"
+save_now
+[ "$(field "$(saved)" 10)" = "sit" ] || fail "drag selection: methods saved as '$(field "$(saved)" 10)'"
+pass "a drag inside the edited text selects it, and typing replaces the selection"
 
 # --- 3. Pasted from the clipboard into the attributes: two lines.
 printf 'x:int\ny:float' | xclip -selection clipboard
