@@ -1,8 +1,9 @@
 // Generating a large diagram, without links and with 1,000 of them, against
 // the floor set by the file system: the same bytes written to the same number
-// of files with nothing else done. The
-// traces go to /dev/null, so their cost is counted without flooding the terminal.
+// of files with nothing else done. The traces go to /dev/null, so their cost
+// is counted without flooding the terminal; the quiet program writes none.
 
+#include "program_output.h"
 #include "ratio_reporter.h"
 #include "support/console_capture.h"
 
@@ -93,13 +94,14 @@ void count_files(benchmark::State& state, const fs::path& folder)
     state.SetItemsProcessed(state.iterations() * class_count);
 }
 
+template <Output output>
 void BM_GenerateFiles(benchmark::State& state)
 {
     const std::vector<ClassSource> classes = diagram();
     const fs::path folder = scratch_folder();
     const std::wstring target = platform::from_utf8(folder.u8string()) + platform::path_separator();
     {
-        StdoutToNull quiet;
+        ProgramOutput out(output);
         for (auto _ : state) {
             empty_folder(state, folder);
             generate_files(classes, target);
@@ -108,7 +110,8 @@ void BM_GenerateFiles(benchmark::State& state)
     count_files(state, folder);
     fs::remove_all(folder);
 }
-BENCHMARK(BM_GenerateFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_GenerateFiles, Output::traced)->Name("BM_GenerateFiles")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_GenerateFiles, Output::quiet)->Name("BM_GenerateFilesQuiet")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The problems of the linked diagram go to standard error, as the window's
 // generation writes them there too.

@@ -2,9 +2,11 @@
 // attributes and 1 KB of methods, and 1,000 links, against copying its file:
 // a user's `cp` (process start included) is the bar for saving, the library's
 // copy_file the floor for moving the same bytes. The program's traces go to
-// /dev/null, so their cost is counted without flooding the terminal.
+// /dev/null, so their cost is counted without flooding the terminal; the quiet
+// program (--quiet) writes none.
 
 #include "big_project.h"
+#include "program_output.h"
 #include "ratio_reporter.h"
 #include "support/console_capture.h"
 
@@ -76,21 +78,24 @@ void count_bytes(benchmark::State& state, const fs::path& file)
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
+template <Output output>
 void BM_SaveProject(benchmark::State& state)
 {
     ScratchFolder folder;
     const fs::path file = folder.path / "Project.qhv";
     build_big_project();
     {
-        StdoutToNull quiet;
+        ProgramOutput out(output);
         for (auto _ : state)
             if (!save_project(file)) state.SkipWithError("the project holds a field a file cannot store");
     }
     free_diagram();
     count_bytes(state, file);
 }
-BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_SaveProject, Output::traced)->Name("BM_SaveProject")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_SaveProject, Output::quiet)->Name("BM_SaveProjectQuiet")->Unit(benchmark::kMillisecond)->UseRealTime();
 
+template <Output output>
 void BM_LoadProject(benchmark::State& state)
 {
     ScratchFolder folder;
@@ -98,7 +103,7 @@ void BM_LoadProject(benchmark::State& state)
     const std::wstring path = wide(file);
     NodeView loader;
     {
-        StdoutToNull quiet;
+        ProgramOutput out(output);
         for (auto _ : state) load_data(loader, path);
     }
     std::size_t classes = 0;
@@ -107,7 +112,8 @@ void BM_LoadProject(benchmark::State& state)
     free_diagram();
     count_bytes(state, file);
 }
-BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_LoadProject, Output::traced)->Name("BM_LoadProject")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_LoadProject, Output::quiet)->Name("BM_LoadProjectQuiet")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CopyWithCp(benchmark::State& state)
 {
@@ -147,5 +153,7 @@ int main(int argc, char** argv)
     return run_with_ratios(argc, argv,
                            {{"BM_SaveProject", "BM_CopyWithCp", "save / cp"},
                             {"BM_SaveProject", "BM_CopyFile", "save / copy_file"},
-                            {"BM_LoadProject", "BM_CopyWithCp", "load / cp"}});
+                            {"BM_LoadProject", "BM_CopyWithCp", "load / cp"},
+                            {"BM_SaveProjectQuiet", "BM_CopyWithCp", "save / cp, quiet"},
+                            {"BM_LoadProjectQuiet", "BM_CopyWithCp", "load / cp, quiet"}});
 }

@@ -2,7 +2,8 @@
 # Start-up of the real program on the current X display (./bench.sh provides an
 # Xvfb; alone: xvfb-run -a -s "-screen 0 2560x2048x24 -noreset" bench/startup.sh):
 #  - time from launch to the main window being viewable and to its first drawn
-#    frame, empty start and with the 1,000-class project opened from the command line;
+#    frame, empty start and with the 1,000-class project opened from the command
+#    line, with the traces and quiet (--quiet, as the desktop entry starts it);
 #  - peak resident memory (/usr/bin/time -v) of both, each run ended with SIGTERM
 #    about 2 s after its first frame (the program ignores the window manager's
 #    close request, and has no other way out but its close button).
@@ -61,5 +62,6 @@ peak_rss() {
 echo "== startup (display $DISPLAY, load average $(cut -d' ' -f1-3 /proc/loadavg))"
 startup_times "empty start" "$APP"
 startup_times "1,000-class project" "$APP" "$WORK/Project.qhv"
+startup_times "the same, --quiet" "$APP" --quiet "$WORK/Project.qhv"
 peak_rss "empty start" "$APP"
 peak_rss "1,000-class project" "$APP" "$WORK/Project.qhv"
