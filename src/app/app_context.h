@@ -2,6 +2,7 @@
 // What the frame loop works with: the objects built at start-up and the state
 // the loop keeps from one pass to the next.
 
+#include "app/canvas_picture.h"
 #include "app/document_session.h"
 #include "app/frame_look.h"
 #include "app/frame_pace.h"
@@ -33,6 +34,7 @@ struct FrameLoopState {
     std::optional<FrameLook> shown;  // the look of the frame on screen; none before the first
     FrameClock::time_point shown_at{};
     bool look_changed = false;  // the last pass changed what the window shows
+    CanvasPicture picture;      // the canvas of a frame, for frames that change only what lies over it
 };
 
 struct AppContext {

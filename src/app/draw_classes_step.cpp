@@ -6,9 +6,9 @@
 
 #include <mutex>
 
-void draw_classes_step(AppContext& app)
+void draw_classes_step(AppContext& app, sf::RenderTarget& target)
 {
     if (!mode_flags.test(Mode::draw_classes)) return;
     std::lock_guard<std::mutex> lock(diagram_mutex);
-    draw_classes_pass(app.canvas_editor, app.window);
+    draw_classes_pass(app.canvas_editor, target);
 }

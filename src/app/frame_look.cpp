@@ -4,7 +4,6 @@
 #include "report/message_line.h"
 #include "state/shared_state.h"
 
-
 namespace {
 
 constexpr Ui highlight_bits[] = {Ui::hover_panel_button, Ui::hover_add, Ui::hover_close, Ui::hover_maximize,
@@ -50,6 +49,11 @@ FrameLook look_of(const sf::RenderWindow& window, const sf::View& view, const No
     look.title_fill = panel.title_highlight.getFillColor();
     look.project_title = panel.label_project.getString();
     return look;
+}
+
+CanvasKey canvas_of(const FrameLook& look)
+{
+    return {look.diagram, look.window_size, look.view_center, look.view_size, look.view_rotation};
 }
 
 bool live_drawing(const NodeView& editor)

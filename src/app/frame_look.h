@@ -6,6 +6,7 @@
 // nothing, and the software renderer of a machine without a graphics card
 // rests.
 
+#include "app/canvas_picture.h"
 #include "diagram/node_view.h"
 #include "panel/side_panel.h"
 
@@ -53,6 +54,9 @@ bool frame_wanted(const std::optional<FrameLook>& shown, const FrameLook& now, c
 // the panel's highlights (layout_panel has hit-tested the pointer).
 FrameLook look_of(const sf::RenderWindow& window, const sf::View& view, const NodeView& editor,
                   const SidePanel& panel);
+
+// The part of the look the canvas shows: the diagram, the view, the window's size.
+CanvasKey canvas_of(const FrameLook& look);
 
 // Whether the drawing pass itself changes what it shows from frame to frame.
 bool live_drawing(const NodeView& editor);

@@ -118,10 +118,18 @@ void resize_and_drag(AppContext& app)
     if (!busy) ui_flags.clear(Ui::frame_busy);
 }
 
-void draw_frame(AppContext& app)
+// The canvas comes from the picture of the one on screen when only what lies
+// over it changed and the drawing pass has nothing to do but draw.
+void draw_frame(AppContext& app, const FrameLook& look, bool live)
 {
-    app.window.clear(sf::Color(63, 63, 63, 255));
-    draw_classes_step(app);
+    FrameLoopState& loop = app.loop;
+    const CanvasKey canvas = canvas_of(look);
+    const bool on_screen = loop.shown && canvas_of(*loop.shown) == canvas;
+    draw_canvas(loop.picture, app.window, app.window.getSettings().antialiasingLevel, canvas, !live, on_screen,
+                [&](sf::RenderTarget& target) {
+                    target.clear(sf::Color(63, 63, 63, 255));
+                    draw_classes_step(app, target);
+                });
     app.loop.message_bar.draw(app.window, font_message);
     draw_panel(app.panel);
     app.window.setView(canvas_view);
@@ -146,7 +154,7 @@ void present(AppContext& app)
     loop.look_changed = !loop.shown || *loop.shown != look;
     loop.pace.presented = frame_wanted(loop.shown, look, force);
     if (!loop.pace.presented) return;
-    draw_frame(app);
+    draw_frame(app, look, force.live);
     app.main_w.exposed = false;
     loop.shown = look;
     loop.shown_at = now;

@@ -1,0 +1,174 @@
+#include "app/canvas_picture.h"
+#include "diagram/draw_pass.h"
+#include "panel/panel_layout.h"
+#include "panel/side_panel.h"
+#include "state/shared_state.h"
+#include "support/console_capture.h"
+#include "support/diagram_records.h"
+#include "support/program_fonts.h"
+
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/System/Err.hpp>
+#include <SFML/Window/Context.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const sf::Vector2u window_size(1200, 820);
+
+// A frame as the main window's loop draws it: the canvas (through the
+// picture when it may), then the panel over it. The window stands in as a
+// target with the samples a pixel the real window is granted.
+class CanvasPictureTest : public ::testing::TestWithParam<float> {
+protected:
+    void SetUp() override
+    {
+        reset_shared_state();
+        ASSERT_TRUE(use_program_fonts());
+        exe_dir = L"" QH_BINARY_DIR "/";
+        free_diagram();
+        std::streambuf* const err = sf::err().rdbuf(nullptr);
+        for (samples = 8; !window.create(window_size.x, window_size.y, sf::ContextSettings(24, 8, samples, 1, 1));
+             samples /= 2)
+            if (samples == 0) break;
+        sf::err().rdbuf(err);
+        ASSERT_EQ(window.getSize(), window_size);
+        view = std::make_unique<NodeView>();
+        {
+            ConsoleCapture quiet;
+            panel = std::make_unique<SidePanel>(window);
+        }
+        canvas_view = sf::View(sf::FloatRect(0.f, 0.f, 1200.f, 820.f));
+        canvas_view.zoom(GetParam());
+        // One class reaches under the side panel, links cross the canvas.
+        ClassRecord* a = append_added_class(*view, "A", 40, 600, "x:int\ny:float", "area():float");
+        ClassRecord* b = append_added_class(*view, "B", 500, 200, "name:std::string", "");
+        ClassRecord* c = append_added_class(*view, "C", 800, 500, "", "draw():void");
+        append_link_record(a, 'r', b, 'l');
+        append_link_record(b, 'b', c, 'l');
+        // The panel's first frame draws its hidden texts from where construction left them.
+        pointer_at(600, 400);
+        full_frame();
+    }
+    void TearDown() override
+    {
+        panel.reset();
+        view.reset();
+        free_diagram();
+        font_title = font_members = nullptr;
+        exe_dir.clear();
+        reset_shared_state();
+    }
+
+    CanvasKey key() const
+    {
+        return {1, window.getSize(), canvas_view.getCenter(), canvas_view.getSize(), canvas_view.getRotation()};
+    }
+
+    // The pointer at a window pixel, as a pass sees it before drawing.
+    void pointer_at(int x, int y)
+    {
+        mouse_window = {static_cast<float>(x), static_cast<float>(y)};
+        mouse_canvas = pixel_to_canvas(canvas_view, window_size, {x, y});
+    }
+
+    // One frame through `picture`; what the canvas came from, and the pixels.
+    sf::Image frame(CanvasPicture& picture, bool on_screen, CanvasDrawn& drawn)
+    {
+        layout_panel(*panel);
+        toggle_before = panel->cube_toggle;
+        ConsoleCapture quiet;
+        drawn = draw_canvas(picture, window, samples, key(), true, on_screen, [&](sf::RenderTarget& target) {
+            target.clear(sf::Color(63, 63, 63, 255));
+            draw_classes_pass(*view, target);
+        });
+        draw_panel(*panel);
+        window.setView(canvas_view);
+        window.display();
+        return window.getTexture().copyToImage();
+    }
+
+    // The frame drawn last, drawn again in full, as every frame was before the
+    // picture. The cube pattern's colours take turns from frame to frame: the
+    // turn is the one the frame drawn last had.
+    sf::Image full_frame()
+    {
+        panel->cube_toggle = toggle_before;
+        CanvasPicture none;
+        CanvasDrawn drawn;
+        const sf::Image image = frame(none, false, drawn);
+        EXPECT_EQ(drawn, CanvasDrawn::in_full);
+        return image;
+    }
+
+    sf::Context keep_display_;  // one display connection while targets come and go
+    unsigned samples = 8;
+    bool toggle_before = true;
+    sf::RenderTexture window;
+    std::unique_ptr<NodeView> view;
+    std::unique_ptr<SidePanel> panel;
+};
+
+bool same_pixels(const sf::Image& a, const sf::Image& b)
+{
+    return a.getSize() == b.getSize() &&
+           std::equal(a.getPixelsPtr(), a.getPixelsPtr() + a.getSize().x * a.getSize().y * 4, b.getPixelsPtr());
+}
+
+} // namespace
+
+TEST_P(CanvasPictureTest, FramesComposedAfterAHoverChangeEqualFullRedraws)
+{
+    CanvasPicture picture;
+    CanvasDrawn drawn;
+    pointer_at(600, 400);
+    const sf::Image first = frame(picture, false, drawn);
+    EXPECT_EQ(drawn, CanvasDrawn::in_full) << "a new canvas is drawn straight onto the window";
+
+    pointer_at(50, 745);  // over "Open"
+    const sf::Image entered = frame(picture, true, drawn);
+    ASSERT_TRUE(ui_flags.test(Ui::hover_panel_button));
+    EXPECT_EQ(drawn, CanvasDrawn::into_picture);
+    EXPECT_FALSE(same_pixels(entered, first)) << "the hover shows";
+    EXPECT_TRUE(same_pixels(entered, full_frame()));
+
+    pointer_at(600, 400);
+    const sf::Image left = frame(picture, true, drawn);
+    EXPECT_EQ(drawn, CanvasDrawn::from_picture) << "the diagram is not drawn again";
+    EXPECT_TRUE(same_pixels(left, full_frame()));
+    EXPECT_TRUE(same_pixels(left, first));
+}
+
+TEST_P(CanvasPictureTest, APictureServesOnlyTheCanvasItWasDrawnFor)
+{
+    CanvasPicture picture;
+    CanvasDrawn drawn;
+    pointer_at(600, 400);
+    frame(picture, true, drawn);
+    ASSERT_EQ(drawn, CanvasDrawn::into_picture);
+
+    // Panned: the picture no longer holds the canvas.
+    canvas_view.move(7.f, 3.f);
+    pointer_at(600, 400);
+    const sf::Image panned = frame(picture, false, drawn);
+    EXPECT_EQ(drawn, CanvasDrawn::in_full);
+    EXPECT_TRUE(same_pixels(panned, full_frame()));
+    EXPECT_FALSE(picture.holds(key()));
+
+    // A pass whose drawing does more than draw (a text edit, a link drag) draws in full.
+    frame(picture, true, drawn);
+    ASSERT_TRUE(picture.holds(key()));
+    {
+        ConsoleCapture quiet;
+        drawn = draw_canvas(picture, window, samples, key(), false, true, [](sf::RenderTarget&) {});
+    }
+    EXPECT_EQ(drawn, CanvasDrawn::in_full);
+    EXPECT_FALSE(picture.holds(key()));
+}
+
+// At the window's scale, zoomed in and zoomed out.
+INSTANTIATE_TEST_SUITE_P(Zooms, CanvasPictureTest, ::testing::Values(1.f, 0.5f, 1.7f));
