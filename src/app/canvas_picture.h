@@ -1,15 +1,16 @@
 #pragma once
-// The canvas as a full drawing left it, the background and the diagram, kept
-// in a texture of the window's size. A frame that changes only what lies over
-// the canvas (a highlight of the panel, the message line, the title strip) is
-// composed from it: the diagram is not drawn again, which on a machine without
-// a graphics card is most of a frame's cost. The picture is drawn with the
-// window's samples a pixel and copied pixel for pixel, so a composed frame has
-// the pixels of one drawn in full.
+// The canvas as the last full drawing left it in the window, the background
+// and the diagram, copied before anything is drawn over it. A frame that
+// changes only what lies over the canvas (a highlight of the panel, the
+// message line, the title strip) is composed from it: the diagram is not drawn
+// again, which on a machine without a graphics card is most of a frame's cost.
+// The copy is the window's own pixels, so a composed frame has the pixels of
+// one drawn in full (an off-screen target would place multisampled edges
+// otherwise).
 
 #include <SFML/Graphics/RenderTarget.hpp>
-#include <SFML/Graphics/RenderTexture.hpp>
-#include <SFML/Graphics/View.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Texture.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -30,10 +31,8 @@ public:
     // Whether the picture holds the canvas drawn for `key`.
     bool holds(const CanvasKey& key) const { return texture_ && held_ && key == key_; }
 
-    // Draws the canvas into the picture through `draw_canvas`, with `view` and
-    // `samples` samples a pixel; false when no such picture can be made.
-    bool redraw(const CanvasKey& key, const sf::View& view, unsigned samples,
-                const std::function<void(sf::RenderTarget&)>& draw_canvas);
+    // Copies what `window` shows now, its canvas drawn for `key`.
+    void keep(const CanvasKey& key, const sf::RenderWindow& window);
 
     // The picture no longer holds what the canvas shows.
     void forget() { held_ = false; }
@@ -42,23 +41,17 @@ public:
     void show(sf::RenderTarget& target) const;
 
 private:
-    bool make(sf::Vector2u size, unsigned samples);
-
-    std::unique_ptr<sf::RenderTexture> texture_;  // made on first use
-    unsigned samples_ = 0;
+    std::unique_ptr<sf::Texture> texture_;  // made on first use: a texture needs a graphics context
     bool held_ = false;
     CanvasKey key_;
 };
 
 // How a frame's canvas came to be.
-enum class CanvasDrawn { in_full, into_picture, from_picture };
+enum class CanvasDrawn { in_full, from_picture };
 
-// Draws the canvas of a frame onto `window`, whose samples a pixel are
-// `samples`: from the picture when it holds `key` and the pass may use it
-// (`reusable`: its drawing pass has nothing to do but draw); drawn into the
-// picture first when the canvas is the one on screen (`on_screen`: the frame
-// changes only what lies over it, and the next such frame may use it); and
-// otherwise in full, straight onto the window, as a frame whose canvas changes
-// costs no more than before. `draw` draws the canvas onto a target.
-CanvasDrawn draw_canvas(CanvasPicture& picture, sf::RenderTarget& window, unsigned samples, const CanvasKey& key,
-                        bool reusable, bool on_screen, const std::function<void(sf::RenderTarget&)>& draw);
+// Draws the canvas of a frame onto `window` (`draw` draws it): from the
+// picture when it holds `key` and the pass may use it (`reusable`: its drawing
+// pass has nothing to do but draw), otherwise in full, kept in the picture
+// for the frames that follow when they may use it.
+CanvasDrawn draw_canvas(CanvasPicture& picture, sf::RenderWindow& window, const CanvasKey& key, bool reusable,
+                        const std::function<void(sf::RenderTarget&)>& draw);

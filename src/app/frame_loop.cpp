@@ -118,18 +118,14 @@ void resize_and_drag(AppContext& app)
     if (!busy) ui_flags.clear(Ui::frame_busy);
 }
 
-// The canvas comes from the picture of the one on screen when only what lies
+// The canvas comes from the picture of the one drawn last when only what lies
 // over it changed and the drawing pass has nothing to do but draw.
 void draw_frame(AppContext& app, const FrameLook& look, bool live)
 {
-    FrameLoopState& loop = app.loop;
-    const CanvasKey canvas = canvas_of(look);
-    const bool on_screen = loop.shown && canvas_of(*loop.shown) == canvas;
-    draw_canvas(loop.picture, app.window, app.window.getSettings().antialiasingLevel, canvas, !live, on_screen,
-                [&](sf::RenderTarget& target) {
-                    target.clear(sf::Color(63, 63, 63, 255));
-                    draw_classes_step(app, target);
-                });
+    draw_canvas(app.loop.picture, app.window, canvas_of(look), !live, [&](sf::RenderTarget& target) {
+        target.clear(sf::Color(63, 63, 63, 255));
+        draw_classes_step(app, target);
+    });
     app.loop.message_bar.draw(app.window, font_message);
     draw_panel(app.panel);
     app.window.setView(canvas_view);

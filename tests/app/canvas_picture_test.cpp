@@ -7,9 +7,9 @@
 #include "support/diagram_records.h"
 #include "support/program_fonts.h"
 
-#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Err.hpp>
-#include <SFML/Window/Context.hpp>
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,8 @@ namespace {
 
 const sf::Vector2u window_size(1200, 820);
 
-// A frame as the main window's loop draws it: the canvas (through the
-// picture when it may), then the panel over it. The window stands in as a
-// target with the samples a pixel the real window is granted.
+// A frame as the main window's loop draws it, in a window made as the main
+// window is: the canvas (through the picture when it may), then the panel over it.
 class CanvasPictureTest : public ::testing::TestWithParam<float> {
 protected:
     void SetUp() override
@@ -31,10 +30,9 @@ protected:
         ASSERT_TRUE(use_program_fonts());
         exe_dir = L"" QH_BINARY_DIR "/";
         free_diagram();
-        std::streambuf* const err = sf::err().rdbuf(nullptr);
-        for (samples = 8; !window.create(window_size.x, window_size.y, sf::ContextSettings(24, 8, samples, 1, 1));
-             samples /= 2)
-            if (samples == 0) break;
+        std::streambuf* const err = sf::err().rdbuf(nullptr);  // the samples granted are fewer than asked
+        window.create(sf::VideoMode(window_size.x, window_size.y), "Quillhaven", sf::Style::None,
+                      sf::ContextSettings(24, 8, 8, 1, 1));
         sf::err().rdbuf(err);
         ASSERT_EQ(window.getSize(), window_size);
         view = std::make_unique<NodeView>();
@@ -77,19 +75,22 @@ protected:
     }
 
     // One frame through `picture`; what the canvas came from, and the pixels.
-    sf::Image frame(CanvasPicture& picture, bool on_screen, CanvasDrawn& drawn)
+    sf::Image frame(CanvasPicture& picture, CanvasDrawn& drawn)
     {
         layout_panel(*panel);
         toggle_before = panel->cube_toggle;
         ConsoleCapture quiet;
-        drawn = draw_canvas(picture, window, samples, key(), true, on_screen, [&](sf::RenderTarget& target) {
+        drawn = draw_canvas(picture, window, key(), true, [&](sf::RenderTarget& target) {
             target.clear(sf::Color(63, 63, 63, 255));
             draw_classes_pass(*view, target);
         });
         draw_panel(*panel);
         window.setView(canvas_view);
+        sf::Texture shown;
+        EXPECT_TRUE(shown.create(window_size.x, window_size.y));
+        shown.update(window);
         window.display();
-        return window.getTexture().copyToImage();
+        return shown.copyToImage();
     }
 
     // The frame drawn last, drawn again in full, as every frame was before the
@@ -100,15 +101,13 @@ protected:
         panel->cube_toggle = toggle_before;
         CanvasPicture none;
         CanvasDrawn drawn;
-        const sf::Image image = frame(none, false, drawn);
+        const sf::Image image = frame(none, drawn);
         EXPECT_EQ(drawn, CanvasDrawn::in_full);
         return image;
     }
 
-    sf::Context keep_display_;  // one display connection while targets come and go
-    unsigned samples = 8;
     bool toggle_before = true;
-    sf::RenderTexture window;
+    sf::RenderWindow window;
     std::unique_ptr<NodeView> view;
     std::unique_ptr<SidePanel> panel;
 };
@@ -126,19 +125,19 @@ TEST_P(CanvasPictureTest, FramesComposedAfterAHoverChangeEqualFullRedraws)
     CanvasPicture picture;
     CanvasDrawn drawn;
     pointer_at(600, 400);
-    const sf::Image first = frame(picture, false, drawn);
-    EXPECT_EQ(drawn, CanvasDrawn::in_full) << "a new canvas is drawn straight onto the window";
+    const sf::Image first = frame(picture, drawn);
+    EXPECT_EQ(drawn, CanvasDrawn::in_full) << "a canvas not kept yet is drawn";
 
     pointer_at(50, 745);  // over "Open"
-    const sf::Image entered = frame(picture, true, drawn);
+    const sf::Image entered = frame(picture, drawn);
     ASSERT_TRUE(ui_flags.test(Ui::hover_panel_button));
-    EXPECT_EQ(drawn, CanvasDrawn::into_picture);
+    EXPECT_EQ(drawn, CanvasDrawn::from_picture) << "the diagram is not drawn again";
     EXPECT_FALSE(same_pixels(entered, first)) << "the hover shows";
     EXPECT_TRUE(same_pixels(entered, full_frame()));
 
     pointer_at(600, 400);
-    const sf::Image left = frame(picture, true, drawn);
-    EXPECT_EQ(drawn, CanvasDrawn::from_picture) << "the diagram is not drawn again";
+    const sf::Image left = frame(picture, drawn);
+    EXPECT_EQ(drawn, CanvasDrawn::from_picture);
     EXPECT_TRUE(same_pixels(left, full_frame()));
     EXPECT_TRUE(same_pixels(left, first));
 }
@@ -148,23 +147,22 @@ TEST_P(CanvasPictureTest, APictureServesOnlyTheCanvasItWasDrawnFor)
     CanvasPicture picture;
     CanvasDrawn drawn;
     pointer_at(600, 400);
-    frame(picture, true, drawn);
-    ASSERT_EQ(drawn, CanvasDrawn::into_picture);
+    frame(picture, drawn);
+    ASSERT_TRUE(picture.holds(key()));
 
-    // Panned: the picture no longer holds the canvas.
+    // Panned: the picture no longer holds the canvas, and keeps the new one.
     canvas_view.move(7.f, 3.f);
-    pointer_at(600, 400);
-    const sf::Image panned = frame(picture, false, drawn);
+    EXPECT_FALSE(picture.holds(key()));
+    const sf::Image panned = frame(picture, drawn);
     EXPECT_EQ(drawn, CanvasDrawn::in_full);
     EXPECT_TRUE(same_pixels(panned, full_frame()));
-    EXPECT_FALSE(picture.holds(key()));
+    EXPECT_TRUE(picture.holds(key()));
 
-    // A pass whose drawing does more than draw (a text edit, a link drag) draws in full.
-    frame(picture, true, drawn);
-    ASSERT_TRUE(picture.holds(key()));
+    // A pass whose drawing does more than draw (a text edit, a link drag) draws
+    // in full, and its canvas is kept for nobody.
     {
         ConsoleCapture quiet;
-        drawn = draw_canvas(picture, window, samples, key(), false, true, [](sf::RenderTarget&) {});
+        drawn = draw_canvas(picture, window, key(), false, [](sf::RenderTarget& target) { target.clear(); });
     }
     EXPECT_EQ(drawn, CanvasDrawn::in_full);
     EXPECT_FALSE(picture.holds(key()));
