@@ -35,14 +35,14 @@ void CanvasPicture::show(sf::RenderTarget& target) const
 }
 
 CanvasDrawn draw_canvas(CanvasPicture& picture, sf::RenderWindow& window, const CanvasKey& key, bool reusable,
-                        const std::function<void(sf::RenderTarget&)>& draw)
+                        bool settled, const std::function<void(sf::RenderTarget&)>& draw)
 {
     if (reusable && picture.holds(key)) {
         picture.show(window);
         return CanvasDrawn::from_picture;
     }
     draw(window);
-    if (reusable)
+    if (reusable && settled)
         picture.keep(key, window);
     else
         picture.forget();

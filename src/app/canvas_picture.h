@@ -51,7 +51,9 @@ enum class CanvasDrawn { in_full, from_picture };
 
 // Draws the canvas of a frame onto `window` (`draw` draws it): from the
 // picture when it holds `key` and the pass may use it (`reusable`: its drawing
-// pass has nothing to do but draw), otherwise in full, kept in the picture
-// for the frames that follow when they may use it.
+// pass has nothing to do but draw), otherwise in full. A canvas drawn in full
+// is kept for the frames that follow once it has settled (`settled`: the frame
+// on screen showed it too); while it changes from frame to frame, as in a pan,
+// a copy nobody uses would only add to each frame.
 CanvasDrawn draw_canvas(CanvasPicture& picture, sf::RenderWindow& window, const CanvasKey& key, bool reusable,
-                        const std::function<void(sf::RenderTarget&)>& draw);
+                        bool settled, const std::function<void(sf::RenderTarget&)>& draw);

@@ -118,11 +118,13 @@ void resize_and_drag(AppContext& app)
     if (!busy) ui_flags.clear(Ui::frame_busy);
 }
 
-// The canvas comes from the picture of the one drawn last when only what lies
-// over it changed and the drawing pass has nothing to do but draw.
+// The canvas comes from the picture of the one drawn before when only what
+// lies over it changed and the drawing pass has nothing to do but draw.
 void draw_frame(AppContext& app, const FrameLook& look, bool live)
 {
-    draw_canvas(app.loop.picture, app.window, canvas_of(look), !live, [&](sf::RenderTarget& target) {
+    const CanvasKey canvas = canvas_of(look);
+    const bool settled = app.loop.shown && canvas_of(*app.loop.shown) == canvas;
+    draw_canvas(app.loop.picture, app.window, canvas, !live, settled, [&](sf::RenderTarget& target) {
         target.clear(sf::Color(63, 63, 63, 255));
         draw_classes_step(app, target);
     });

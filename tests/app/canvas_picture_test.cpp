@@ -75,12 +75,12 @@ protected:
     }
 
     // One frame through `picture`; what the canvas came from, and the pixels.
-    sf::Image frame(CanvasPicture& picture, CanvasDrawn& drawn)
+    sf::Image frame(CanvasPicture& picture, CanvasDrawn& drawn, bool settled = true)
     {
         layout_panel(*panel);
         toggle_before = panel->cube_toggle;
         ConsoleCapture quiet;
-        drawn = draw_canvas(picture, window, key(), true, [&](sf::RenderTarget& target) {
+        drawn = draw_canvas(picture, window, key(), true, settled, [&](sf::RenderTarget& target) {
             target.clear(sf::Color(63, 63, 63, 255));
             draw_classes_pass(*view, target);
         });
@@ -150,19 +150,24 @@ TEST_P(CanvasPictureTest, APictureServesOnlyTheCanvasItWasDrawnFor)
     frame(picture, drawn);
     ASSERT_TRUE(picture.holds(key()));
 
-    // Panned: the picture no longer holds the canvas, and keeps the new one.
+    // Panning: the picture no longer holds the canvas, and a canvas that
+    // changes from frame to frame is not kept.
     canvas_view.move(7.f, 3.f);
     EXPECT_FALSE(picture.holds(key()));
-    const sf::Image panned = frame(picture, drawn);
+    const sf::Image panned = frame(picture, drawn, false);
     EXPECT_EQ(drawn, CanvasDrawn::in_full);
     EXPECT_TRUE(same_pixels(panned, full_frame()));
+    EXPECT_FALSE(picture.holds(key()));
+    // Settled, it is kept.
+    frame(picture, drawn);
+    EXPECT_EQ(drawn, CanvasDrawn::in_full);
     EXPECT_TRUE(picture.holds(key()));
 
     // A pass whose drawing does more than draw (a text edit, a link drag) draws
     // in full, and its canvas is kept for nobody.
     {
         ConsoleCapture quiet;
-        drawn = draw_canvas(picture, window, key(), false, [](sf::RenderTarget& target) { target.clear(); });
+        drawn = draw_canvas(picture, window, key(), false, true, [](sf::RenderTarget& target) { target.clear(); });
     }
     EXPECT_EQ(drawn, CanvasDrawn::in_full);
     EXPECT_FALSE(picture.holds(key()));
