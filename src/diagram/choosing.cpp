@@ -3,6 +3,7 @@
 #include "connector/curve_hit.h"
 #include "diagram/box_of.h"
 #include "diagram/class_layout.h"
+#include "diagram/link_ends.h"
 #include "state/shared_state.h"
 
 #include <algorithm>
@@ -19,9 +20,10 @@ LinkRecord* topmost_link_at(const NodeView& v, Point p)
     // The scale the links were last drawn at.
     const float reach = link_press_pixels / v.batch.pixels_per_unit();
     LinkRecord* top = nullptr;
-    for (LinkRecord* l = link_list; l; l = l->next)
-        if (distance_to_curve(anchor(*l->from, l->from_side), anchor(*l->to, l->to_side), {p.x, p.y}) <= reach)
-            top = l;
+    for (LinkRecord* l = link_list; l; l = l->next) {
+        const LinkEnds e = link_ends(*l);
+        if (distance_to_curve(e.from, e.to, {p.x, p.y}, e.loop) <= reach) top = l;
+    }
     return top;
 }
 
@@ -103,6 +105,7 @@ void left_press(NodeView& v)
             // The press is the chooser's: it reaches no class under it.
             v.press_target = nullptr;
             if (row >= 0) {
+                end_link_edit(v);
                 apply(v, offered(v)[static_cast<std::size_t>(row)]);
                 close_chooser(v);
             }
@@ -111,9 +114,18 @@ void left_press(NodeView& v)
         close_chooser(v);
     }
     if (v.press_target) {
+        end_link_edit(v);
         select_link(v, nullptr);
         return;
     }
+    // A link's texts lie over its curve: a press on one edits it.
+    if (const std::optional<LinkSpot> spot = link_spot_at(v, pointer())) {
+        select_link(v, spot->link);
+        close_chooser(v);
+        press_link_text(v, *spot);
+        return;
+    }
+    end_link_edit(v);
     LinkRecord* l = topmost_link_at(v, pointer());
     select_link(v, l);
     if (l) offer_chooser(v, false);
@@ -141,6 +153,7 @@ void update_choosing(NodeView& view)
         ClassRecord* r = nullptr;
         if (!FindName(view.chooser_class_key, &r)) close_chooser(view);
     }
+    keep_link_edit(view);
 
     if (mouse_flags.test(Mouse::right_press)) {
         mouse_flags.clear(Mouse::right_press);
