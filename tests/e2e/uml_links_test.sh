@@ -15,15 +15,8 @@ PROJECT="$WORK/Project.qhv"
 printf 'class Car|Car|200|150||\nclass Wheel|Wheel|700|150||\nlink Car|Wheel|RL\n' |
     python3 "$E2E_DIR/qhv_write.py" "$PROJECT"
 
-ctrl() { key "ctrl+$1"; settle; }
 save_now() {
-    local before end
-    before=$(count_trace " buffer_size:")
-    key ctrl+s
-    end=$((SECONDS + 10))
-    while [ "$(count_trace " buffer_size:")" -le "$before" ]; do
-        [ $SECONDS -ge $end ] && fail "Ctrl+S did not save"; sleep 0.05; done
-    sleep 0.2
+    save_keys
     cp "$PROJECT" "$WORK/$1.qhv"
 }
 saved_is() { cmp -s "$PROJECT" "$WORK/$1.qhv" || fail "$2: $(qhv_dump "$PROJECT" | tr '\n' ' ')"; }
