@@ -3,6 +3,7 @@
 
 #include "app/app_context.h"
 #include "app/arrange_step.h"
+#include "app/clipboard_step.h"
 #include "app/document_steps.h"
 #include "app/draw_classes_step.h"
 #include "app/new_class_step.h"
@@ -176,6 +177,7 @@ void run_frame(AppContext& app)
     zoom_steps(app);
     fit_step(app);
     find_step(app);
+    clipboard_step(app);
     record_geometry(app);
     resize_and_drag(app);
     layout_panel(app.panel);

@@ -2,8 +2,9 @@
 # Many classes at once on a project placed by a file: a band selects two of
 # three classes and a header drag moves both (one undo step); Shift+click adds
 # a class to the selection and Delete takes both; Ctrl+A, Delete and Ctrl+Z;
-# Home fits a diagram that reaches out of the window into the canvas; Ctrl+F
-# finds a class and Enter selects it.
+# Ctrl+C read by xclip, Mermaid text from xclip pasted by Ctrl+V, Ctrl+D;
+# Ctrl+F finds a class and Enter selects it; Home fits a diagram that reaches
+# out of the window into the canvas.
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 fake_dialogs
@@ -53,6 +54,50 @@ key ctrl+z
 settle
 [ "$(saved_places all_back)" = "$start" ] || fail "Ctrl+Z after Ctrl+A and Delete left: $(places "$WORK/all_back.qhv")"
 pass "Ctrl+A then Delete deletes every class, Ctrl+Z brings them back"
+
+# Ctrl+C: every class on the clipboard as PlantUML, for another program to read.
+key ctrl+a ctrl+c
+wait_trace "copied:3"
+clip=$(xclip -o -selection clipboard)
+case "$clip" in *@startuml*@enduml*) ;; *) fail "Ctrl+C put no PlantUML on the clipboard: $clip" ;; esac
+for name in Alpha Beta Gamma; do
+    grep -q "$name" <<<"$clip" || fail "the clipboard lacks $name: $clip"
+done
+pass "Ctrl+C puts the selected classes on the clipboard as PlantUML"
+
+# Mermaid text another program put there: Ctrl+V pastes it around the
+# pointer, laid out, with fresh keys (Alpha's name stays); one step.
+printf 'classDiagram\n  class Alpha\n  class Delta\n  Alpha <|-- Delta\n' | xclip -selection clipboard
+move 900 500; settle
+key ctrl+v
+wait_trace "pasted:2"
+settle
+save_as "$WORK/pasted.qhv"
+places "$WORK/pasted.qhv" | head -n 3 | cmp -s - <(echo "$start") || fail "the paste moved the classes there"
+pasted=$(places "$WORK/pasted.qhv" | tail -n +4)
+[ "$(cut -d' ' -f1 <<<"$pasted" | tr '\n' ' ')" = "Alpha Delta " ] || fail "pasted: $pasted"
+keys=$(qhv_dump "$WORK/pasted.qhv" | sed -n 's/^class \([^|]*\)|.*/\1/p' | tr '\n' ' ')
+[ "$keys" = "Class Class(1) Class(2) Class(3) Class(4) " ] || fail "pasted keys: $keys"
+while read -r name x y; do
+    [ "${x%.*}" -gt 300 ] && [ "${x%.*}" -lt 1300 ] && [ "${y%.*}" -gt 100 ] && [ "${y%.*}" -lt 900 ] ||
+        fail "$name was pasted at $x $y, far from the pointer at 900 500"
+done <<<"$pasted"
+[ "$(qhv_dump "$WORK/pasted.qhv" | grep -c '^link ')" = 1 ] || fail "the pasted link is missing"
+key ctrl+z
+settle
+[ "$(saved_places unpasted)" = "$start" ] || fail "Ctrl+Z after the paste left: $(places "$WORK/unpasted.qhv")"
+pass "Ctrl+V pastes Mermaid text from another program around the pointer; Ctrl+Z takes it back"
+
+# Ctrl+D: Beta duplicated beside itself, 40 units right of its box.
+act 665 162
+key ctrl+d
+wait_trace "pasted:1"
+settle
+[ "$(saved_places duplicated)" = "$(printf '%s\nBeta 940 150' "$start")" ] ||
+    fail "Ctrl+D left: $(places "$WORK/duplicated.qhv")"
+key ctrl+z
+settle
+pass "Ctrl+D duplicates the selection beside itself"
 
 # Ctrl+F, "gam", Enter: Gamma is selected and centred.
 before=$(count_trace "found:")
