@@ -2,6 +2,7 @@
 // later steps read bits that earlier steps of the same pass set.
 
 #include "app/app_context.h"
+#include "app/arrange_step.h"
 #include "app/document_steps.h"
 #include "app/draw_classes_step.h"
 #include "app/new_class_step.h"
@@ -150,7 +151,9 @@ void run_frame(AppContext& app)
     save_step(app.file_dialog, app.document);
     export_step(app.file_dialog, app.window);
     new_step(app.canvas_editor, app.document);
-    open_step(app.loader_editor, app.canvas_editor, app.file_dialog, app.startup_path, app.document);
+    open_step(app.loader_editor, app.canvas_editor, app.file_dialog, app.startup_path, app.document,
+              app.window.getSize());
+    arrange_step(app.canvas_editor, app.document);
     ui_flags.clear(Ui::left_released);
     draw_frame(app);
     keep_document(app, app.main_w.input);

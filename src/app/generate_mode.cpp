@@ -1,5 +1,6 @@
 #include "app/generate_mode.h"
 
+#include "app/text_diagram_file.h"
 #include "codegen/class_name.h"
 #include "codegen/clean_data.h"
 #include "codegen/file_name.h"
@@ -55,10 +56,18 @@ bool parse_options(const std::vector<std::string>& args, Options& options)
     return false;
 }
 
-// The project's classes, or what keeps the file from being read.
+// The project's classes, or what keeps the file from being read. A text
+// diagram gives its classes as a project would.
 std::string read_project(const std::string& path, std::vector<ClassSource>& classes)
 {
     const fs::path file = platform::fs_path(platform::from_utf8(path));
+    if (const std::optional<TextLanguage> language = text_diagram_language(file)) {
+        const TextDiagramRead read = read_text_diagram(file, *language, {0.f, 0.f});
+        if (!read.problem.empty())
+            return read.error_line ? "line " + std::to_string(read.error_line) + ": " + read.problem : read.problem;
+        for (const auto& c : read.diagram.classes) classes.push_back({c->name, c->attributes, c->methods});
+        return {};
+    }
     std::error_code ec;
     if (fs::is_directory(file, ec)) return "it is a folder";
     std::ifstream in(file, std::ios::binary);
@@ -122,7 +131,7 @@ int run_generate_mode(const std::vector<std::string>& args)
 {
     Options options;
     if (!parse_options(args, options)) {
-        std::cerr << "Usage: quillhaven --generate PROJECT.qhv [FOLDER] [--force]\n";
+        std::cerr << "Usage: quillhaven --generate PROJECT [FOLDER] [--force]\n";
         return exit_usage;
     }
     std::vector<ClassSource> classes;
