@@ -1,11 +1,13 @@
-// Generating a large diagram against the floor set by the file system: the
-// same bytes written to the same number of files with nothing else done. The
+// Generating a large diagram, without links and with 1,000 of them, against
+// the floor set by the file system: the same bytes written to the same number
+// of files with nothing else done. The
 // traces go to /dev/null, so their cost is counted without flooding the terminal.
 
 #include "ratio_reporter.h"
 #include "support/console_capture.h"
 
 #include "codegen/generate.h"
+#include "codegen/relations.h"
 #include "codegen/skeleton.h"
 #include "platform/platform.h"
 
@@ -37,6 +39,31 @@ std::vector<ClassSource> diagram()
         classes.push_back(c);
     }
     return classes;
+}
+
+// The same classes joined by as many links, of every kind that shapes code,
+// with multiplicities and roles, and every fifth class given a kind.
+DiagramSource linked_diagram()
+{
+    static const LinkKind kinds[] = {LinkKind::generalization, LinkKind::realization, LinkKind::association,
+                                     LinkKind::aggregation,    LinkKind::composition, LinkKind::dependency,
+                                     LinkKind::plain};
+    static const char* const multiplicities[] = {"", "1", "0..1", "*", "1..*", "4", "2..8", "lots"};
+    static const ClassKind class_kinds[] = {ClassKind::plain, ClassKind::abstract_class, ClassKind::interface_class,
+                                            ClassKind::struct_class, ClassKind::plain};
+    DiagramSource d;
+    d.classes = diagram();
+    for (std::size_t i = 0; i < d.classes.size(); ++i) d.classes[i].kind = class_kinds[i % 5];
+    for (std::size_t i = 0; i < static_cast<std::size_t>(class_count); ++i) {
+        const LinkKind kind = kinds[i % 7];
+        // Bases point to lower numbers, so that most generalizations form no cycle.
+        const std::size_t subject = (i * 7 + 3) % class_count;
+        const std::size_t object = kind == LinkKind::generalization || kind == LinkKind::realization
+                                       ? subject / 2
+                                       : (i * 13 + 5) % class_count;
+        d.relations.push_back({subject, object, kind, multiplicities[i % 8], i % 3 ? "" : "- role" + std::to_string(i)});
+    }
+    return d;
 }
 
 fs::path scratch_folder()
@@ -83,14 +110,37 @@ void BM_GenerateFiles(benchmark::State& state)
 }
 BENCHMARK(BM_GenerateFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_WriteSameBytes(benchmark::State& state)
+// The problems of the linked diagram go to standard error, as the window's
+// generation writes them there too.
+void BM_GenerateLinkedFiles(benchmark::State& state)
+{
+    const DiagramSource linked = linked_diagram();
+    const fs::path folder = scratch_folder();
+    const std::wstring target = platform::from_utf8(folder.u8string()) + platform::path_separator();
+    {
+        StdoutToNull quiet;
+        std::ofstream null_problems("/dev/null");
+        ConsoleRoute quiet_problems(nullptr, null_problems.rdbuf());
+        for (auto _ : state) {
+            empty_folder(state, folder);
+            generate_files(linked, target);
+        }
+    }
+    count_files(state, folder);
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_GenerateLinkedFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void write_same_bytes(benchmark::State& state, const DiagramSource& d)
 {
     std::vector<std::pair<fs::path, std::string>> files;
     const fs::path folder = scratch_folder();
     {
         StdoutToNull quiet;
-        for (const ClassSource& c : diagram()) {
-            const Skeleton s = make_skeleton(c);
+        const RelatedDiagram related = relate(d);
+        for (std::size_t i = 0; i < d.classes.size(); ++i) {
+            const ClassSource& c = d.classes[i];
+            const Skeleton s = make_skeleton(c, related.classes[i]);
             files.emplace_back(folder / (c.name + ".h"), s.header);
             files.emplace_back(folder / (c.name + ".cpp"), s.source);
         }
@@ -105,11 +155,19 @@ void BM_WriteSameBytes(benchmark::State& state)
     count_files(state, folder);
     fs::remove_all(folder);
 }
+
+void BM_WriteSameBytes(benchmark::State& state) { write_same_bytes(state, {diagram(), {}}); }
 BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WriteSameLinkedBytes(benchmark::State& state) { write_same_bytes(state, linked_diagram()); }
+BENCHMARK(BM_WriteSameLinkedBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return run_with_ratios(argc, argv, {{"BM_GenerateFiles", "BM_WriteSameBytes", "generation / plain writing"}});
+    return run_with_ratios(argc, argv,
+                           {{"BM_GenerateFiles", "BM_WriteSameBytes", "generation / plain writing"},
+                            {"BM_GenerateLinkedFiles", "BM_WriteSameLinkedBytes",
+                             "generation with 1,000 links / plain writing"}});
 }

@@ -5,6 +5,7 @@
 #include "codegen/clean_data.h"
 #include "codegen/file_name.h"
 #include "codegen/generate.h"
+#include "codegen/relations.h"
 #include "codegen/skeleton.h"
 #include "platform/fs_path.h"
 #include "platform/platform.h"
@@ -56,16 +57,20 @@ bool parse_options(const std::vector<std::string>& args, Options& options)
     return false;
 }
 
-// The project's classes, or what keeps the file from being read. A text
-// diagram gives its classes as a project would.
-std::string read_project(const std::string& path, std::vector<ClassSource>& classes)
+// The project's classes and relations, or what keeps the file from being
+// read. A text diagram gives them as a project would.
+std::string read_project(const std::string& path, DiagramSource& diagram)
 {
     const fs::path file = platform::fs_path(platform::from_utf8(path));
     if (const std::optional<TextLanguage> language = text_diagram_language(file)) {
         const TextDiagramRead read = read_text_diagram(file, *language, {0.f, 0.f});
         if (!read.problem.empty())
             return read.error_line ? "line " + std::to_string(read.error_line) + ": " + read.problem : read.problem;
-        for (const auto& c : read.diagram.classes) classes.push_back({c->name, c->attributes, c->methods});
+        for (const auto& c : read.diagram.classes)
+            diagram.classes.push_back({c->name, c->attributes, c->methods, c->kind});
+        // Plain links generate nothing.
+        for (const LinkState& l : read.diagram.links)
+            if (l.kind != LinkKind::plain) diagram.relations.push_back({l.from, l.to, l.kind, l.to_mult, l.to_role});
         return {};
     }
     std::error_code ec;
@@ -84,7 +89,7 @@ std::string read_project(const std::string& path, std::vector<ClassSource>& clas
     mask_bytes(bytes);
     const ParseResult parsed = parse_project(bytes.data(), bytes.size());
     if (!parsed.problem.empty()) return parsed.problem;
-    for (const ParsedClass& c : parsed.project.classes) classes.push_back({c.name, c.attributes, c.methods});
+    for (const ParsedClass& c : parsed.project.classes) diagram.classes.push_back({c.name, c.attributes, c.methods});
     return {};
 }
 
@@ -134,8 +139,8 @@ int run_generate_mode(const std::vector<std::string>& args)
         std::cerr << "Usage: quillhaven --generate PROJECT [FOLDER] [--force]\n";
         return exit_usage;
     }
-    std::vector<ClassSource> classes;
-    const std::string problem = read_project(options.project, classes);
+    DiagramSource diagram;
+    const std::string problem = read_project(options.project, diagram);
     if (!problem.empty()) {
         std::cerr << "Cannot generate from \"" << options.project << "\": " << problem << '\n';
         return exit_failed;
@@ -162,7 +167,10 @@ int run_generate_mode(const std::vector<std::string>& args)
 
     bool all_written = true;
     std::ostringstream no_trace;
-    for (const ClassSource& cls : classes) {
+    const RelatedDiagram related = relate(diagram);
+    for (const std::string& line : related.problems) std::cerr << line << '\n';
+    for (std::size_t i = 0; i < diagram.classes.size(); ++i) {
+        const ClassSource& cls = diagram.classes[i];
         const std::wstring wide_name = platform::from_utf8(cls.name);
         if (!usable_file_name(cls.name)) {
             std::cerr << wording::name_cannot_be_file(cls.name) << '\n';
@@ -172,7 +180,8 @@ int run_generate_mode(const std::vector<std::string>& args)
         const std::string warning = identifier_warning(cls.name);
         if (!warning.empty()) std::cerr << warning << '\n';
         no_trace.str({});
-        const Skeleton files = make_skeleton(cls, no_trace);
+        const Skeleton files = make_skeleton(cls, related.classes[i], no_trace);
+        for (const std::string& line : files.warnings) std::cerr << line << '\n';
         all_written &= put_file(folder + wide_name + L".h", files.header, replace);
         all_written &= put_file(folder + wide_name + L".cpp", files.source, replace);
     }

@@ -9,9 +9,14 @@ struct BodyContext {
     std::string return_type;  // as declared; empty for constructors and destructors
     std::string class_name;
     std::string parameters;   // "(...)"
-    bool is_static = false;   // no *this to return
+    bool has_this = true;     // false for static and friend functions
 };
 
+// "auto&", "const auto&", "auto&&": only an object the function can reach
+// gives such a return type something to deduce.
+bool returns_deduced_reference(const std::string& return_type);
+
 // No statement for void, constructors, destructors and a deduced "auto"
-// (the empty body deduces void); otherwise statements ending in a return.
+// (the empty body deduces void); *this for a deduced reference; otherwise
+// statements ending in a return.
 std::vector<std::string> body_of(const BodyContext& context);

@@ -57,3 +57,15 @@ Call find_call(const std::string& text)
     }
     return call;
 }
+
+bool defined_inline(const std::string& text)
+{
+    const std::string t = without_semicolon(text);
+    if (t.empty() || t.back() != '}') return false;
+    const Call call = find_call(t);
+    if (!call.found) return false;
+    const std::vector<char> top = top_level(t);
+    for (std::size_t open = call.close + 1; open < t.size(); ++open)
+        if (t[open] == '{' && top[open] && matching_close(t, open) == t.size() - 1) return true;
+    return false;
+}

@@ -13,3 +13,7 @@ struct Call {
 // Finds the function `text` declares; not found for a data member, also one
 // with an initialiser or a pointer to a function.
 Call find_call(const std::string& text);
+
+// Whether `text` is a function written with its body, such as a constructor
+// with its member initialisers: "Observer(Car* car) : m_car(car) {}".
+bool defined_inline(const std::string& text);

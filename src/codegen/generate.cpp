@@ -3,6 +3,7 @@
 #include "codegen/class_name.h"
 #include "codegen/clean_data.h"
 #include "codegen/file_name.h"
+#include "codegen/relations.h"
 #include "codegen/skeleton.h"
 #include "platform/console.h"
 #include "platform/fs_path.h"
@@ -33,13 +34,16 @@ const std::wstring& data_folder()
     return folder;
 }
 
-std::size_t generate_files(const std::vector<ClassSource>& classes, std::wstring folder, const WriteCheck& check)
+std::size_t generate_files(const DiagramSource& diagram, std::wstring folder, const WriteCheck& check)
 {
     std::cout << "clean_data\n";
     if (folder == data_folder() && !clean_data(folder)) return 0;
 
+    const RelatedDiagram related = relate(diagram);
+    for (const std::string& problem : related.problems) report_problem(problem);
     std::vector<GeneratedFile> files;
-    for (const ClassSource& cls : classes) {
+    for (std::size_t i = 0; i < diagram.classes.size(); ++i) {
+        const ClassSource& cls = diagram.classes[i];
         std::cout << "n:" << cls.name << '\n';
         const std::wstring wide_name = platform::from_utf8(cls.name);
         console::wide_out(L"valueN:" + wide_name + L"\n");
@@ -49,7 +53,8 @@ std::size_t generate_files(const std::vector<ClassSource>& classes, std::wstring
         }
         const std::string warning = identifier_warning(cls.name);
         if (!warning.empty()) report_problem(warning);
-        Skeleton skeleton = make_skeleton(cls);
+        Skeleton skeleton = make_skeleton(cls, related.classes[i]);
+        for (const std::string& w : skeleton.warnings) report_problem(w);
         files.push_back({folder + wide_name + L".h", std::move(skeleton.header)});
         files.push_back({folder + wide_name + L".cpp", std::move(skeleton.source)});
     }
@@ -57,4 +62,9 @@ std::size_t generate_files(const std::vector<ClassSource>& classes, std::wstring
     std::size_t written = 0;
     for (const GeneratedFile& file : files) written += write_file(file);
     return written;
+}
+
+std::size_t generate_files(const std::vector<ClassSource>& classes, std::wstring folder, const WriteCheck& check)
+{
+    return generate_files(DiagramSource{classes, {}}, std::move(folder), check);
 }

@@ -21,9 +21,13 @@ struct GeneratedFile {
 using WriteCheck = std::function<bool(const std::vector<GeneratedFile>&)>;
 
 // Writes name.h and name.cpp for every class into `folder` (ending in its
-// separator). When the folder is data_folder(), it is emptied first, and
-// nothing is written when it may not be emptied through a link. Returns how
-// many files were written (none when the folder or `check` refused them);
-// each problem is reported as it happens.
+// separator), with what the diagram's links make of it. When the folder is
+// data_folder(), it is emptied first, and nothing is written when it may not
+// be emptied through a link. Returns how many files were written (none when
+// the folder or `check` refused them); each problem is reported as it happens.
+std::size_t generate_files(const DiagramSource& diagram, std::wstring folder, const WriteCheck& check = {});
+
+// Classes without links.
 std::size_t generate_files(const std::vector<ClassSource>& classes, std::wstring folder,
                            const WriteCheck& check = {});
+

@@ -5,6 +5,7 @@
 #include "codegen/function_name.h"
 #include "codegen/member_qualifiers.h"
 #include "codegen/parameters.h"
+#include "report/wording.h"
 
 #include <algorithm>
 
@@ -33,6 +34,24 @@ std::string return_type_of(const std::string& before_name, const std::string& na
     return type;
 }
 
+bool special_member(const std::string& before_params, const std::string& class_name)
+{
+    const std::string name = trim(before_params);
+    return !class_name.empty() && (name == class_name || name == "~" + class_name);
+}
+
+// The body of a definition; a deduced reference with no object to return
+// has none, and the declaration stays alone.
+void define(MemberCode& code, const BodyContext& context, const std::string& line)
+{
+    if (returns_deduced_reference(context.return_type) && !context.has_this) {
+        code.definition.clear();
+        code.warning = wording::no_object_to_return(context.class_name, trim(line));
+        return;
+    }
+    code.body = body_of(context);
+}
+
 std::string definition_name(const std::string& name, const std::string& class_name, bool is_friend)
 {
     if (is_friend || name.find("::") != std::string::npos) return name;
@@ -45,20 +64,23 @@ MemberCode typed_function(const MemberLine& m, const std::string& class_name, co
     std::string type = without_semicolon(m.type);
     std::string ending = take_ending(type);
     const std::string virt = take_virt_words(type);
-    const Specified sp = take_specifiers(type, function_specifiers);
+    Specified sp = take_specifiers(type, function_specifiers);
     Words specs = sp.specifiers;
     if (m.is_static && !contains(specs, "static")) specs.insert(specs.begin(), "static");
-    if (m.is_abstract) {
-        if (!contains(specs, "virtual")) specs.insert(specs.begin(), "virtual");
-        if (ending.empty()) ending = "= 0";
-    }
+    if ((m.is_abstract || m.is_virtual) && !contains(specs, "virtual")) specs.insert(specs.begin(), "virtual");
+    if (m.is_abstract && ending.empty()) ending = "= 0";
     std::string name = m.name;
     std::string tail = name.substr(call.close + 1);
+    // "~Shape() = default : void": the ending written before the type.
+    if (ending.empty()) ending = take_ending(tail);
     if (m.is_query && !has_word(tail, "const")) tail = " const" + tail;
     name = name.substr(0, call.close + 1) + tail;
+    // UML tools give constructors and destructors a return type, which C++ forbids.
+    const bool special = special_member(name.substr(0, call.open), class_name);
+    const std::string type_part = special ? std::string() : sp.rest + " ";
 
     MemberCode code;
-    code.declaration = joined(specs) + sp.rest + " " + name + virt + (ending.empty() ? "" : " " + ending) + ";";
+    code.declaration = joined(specs) + type_part + name + virt + (ending.empty() ? "" : " " + ending) + ";";
     if (!ending.empty()) return code;
 
     Words kept;
@@ -69,11 +91,12 @@ MemberCode typed_function(const MemberLine& m, const std::string& class_name, co
     if (def_tail != tail) def_tail = trim_right(def_tail);
     const std::string params = name.substr(call.open, call.close + 1 - call.open);
     const std::string before = name.substr(0, call.open);
-    code.definition = joined(kept) + sp.rest + " " +
-                      definition_name(before, class_name, contains(specs, "friend")) +
+    const bool is_friend = contains(specs, "friend");
+    code.definition = joined(kept) + type_part + definition_name(before, class_name, is_friend) +
                       without_default_arguments(params) + def_tail;
-    const bool is_static = contains(specs, "static");
-    code.body = body_of({return_type_of(joined(kept) + sp.rest, trim(before), def_tail), class_name, params, is_static});
+    const bool has_this = !contains(specs, "static") && !is_friend;
+    const std::string returned = special ? std::string() : return_type_of(joined(kept) + sp.rest, trim(before), def_tail);
+    define(code, {returned, class_name, params, has_this}, m.name + ":" + m.type);
     return code;
 }
 
@@ -133,6 +156,10 @@ MemberCode cpp_line(const MemberLine& m, const std::string& class_name)
         return code;
     }
     if (line.back() == ';') line.pop_back();
+    if (defined_inline(line)) {
+        code.declaration = line;
+        return code;
+    }
     const Call call = find_call(line);
     if (!call.found) {
         const bool add_static = m.is_static && !has_word(line, "static");
@@ -149,7 +176,7 @@ MemberCode cpp_line(const MemberLine& m, const std::string& class_name)
 
     std::string decl_prefix;
     if (m.is_static && !has_word(prefix, "static")) decl_prefix += "static ";
-    if (m.is_abstract && !has_word(prefix, "virtual")) decl_prefix += "virtual ";
+    if ((m.is_abstract || m.is_virtual) && !has_word(prefix, "virtual")) decl_prefix += "virtual ";
     std::string decl_tail = tail;
     if (m.is_query && !has_word(tail_core, "const")) {
         decl_tail = " const" + decl_tail;
@@ -165,15 +192,23 @@ MemberCode cpp_line(const MemberLine& m, const std::string& class_name)
     const std::string def_prefix = without_words(prefix, declaration_only);
     code.definition = def_prefix + definition_name(name, class_name, has_word(prefix, "friend")) +
                       without_default_arguments(params) + tail_core;
-    const bool is_static = m.is_static || has_word(prefix, "static");
-    code.body = body_of({return_type_of(def_prefix, name, tail_core), class_name, params, is_static});
+    const bool has_this = !m.is_static && !has_word(prefix, "static") && !has_word(prefix, "friend");
+    define(code, {return_type_of(def_prefix, name, tail_core), class_name, params, has_this}, m.name);
     return code;
 }
 
 } // namespace
 
-MemberCode member_code(const MemberLine& member, const std::string& class_name, std::ostream& trace)
+MemberCode member_code(const MemberLine& line, const std::string& class_name, std::ostream& trace)
 {
+    MemberLine member = line;
+    if (member.tilde_mark && member.typed) {
+        const Call call = find_call(member.name);
+        if (call.found && trim(member.name.substr(0, call.open)) == class_name) {
+            member.name = "~" + trim(member.name);
+            member.access = Access::unmarked;
+        }
+    }
     if (!member.typed) return cpp_line(member, class_name);
     const Call call = find_call(member.name);
     MemberCode code = call.found ? typed_function(member, class_name, call) : typed_attribute(member);

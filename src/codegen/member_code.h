@@ -12,6 +12,7 @@ struct MemberCode {
     std::string declaration;       // the header line; a blank line stays as it is
     std::string definition;        // "type Class::name(...)"; empty when there is none
     std::vector<std::string> body; // the statements between the definition's braces
+    std::string warning;           // why the member has no definition it would need, if so
 };
 
 // For a name:type line, traces the type and the declaration without and with

@@ -1,6 +1,7 @@
 #include "codegen/member_line.h"
 
 #include "codegen/cpp_text.h"
+#include "codegen/function_name.h"
 #include "codegen/parameters.h"
 
 #include <algorithm>
@@ -51,8 +52,11 @@ bool take_visibility(std::string& text, MemberLine& member)
 {
     if (member.access != Access::unmarked || text.empty() || destructor_follows(text)) return false;
     switch (text[0]) {
-    case '+':
-    case '~': member.access = Access::public_access; break;
+    case '+': member.access = Access::public_access; break;
+    case '~':
+        member.access = Access::public_access;
+        member.tilde_mark = true;
+        break;
     case '-': member.access = Access::private_access; break;
     case '#': member.access = Access::protected_access; break;
     default: return false;
@@ -113,7 +117,8 @@ MemberLine read_member_line(std::string line, std::ostream& trace)
     MemberLine member;
     const bool marked = take_marks(line, member);
     const std::size_t colon = separator_colon(line);
-    if (colon == std::string::npos || access_label(line) || bit_field_width(line.substr(colon + 1))) {
+    if (colon == std::string::npos || access_label(line) || bit_field_width(line.substr(colon + 1)) ||
+        defined_inline(line)) {
         member.name = rewrite_parameters(line);
         return member;
     }

@@ -15,6 +15,10 @@ struct MemberLine {
     bool is_static = false;   // {static}
     bool is_abstract = false; // {abstract}
     bool is_query = false;    // {query}
+    bool is_virtual = false;  // set by the generator: the destructor of an abstract class or interface
+    // A "~" read as the package mark; before the class's own name it was the
+    // destructor's, which only the generator, knowing the class, can tell.
+    bool tilde_mark = false;
 };
 
 // Drops CRs and the line's LF (with its trace), takes off the UML marks and

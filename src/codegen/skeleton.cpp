@@ -1,7 +1,14 @@
 #include "codegen/skeleton.h"
 
 #include "codegen/class_name.h"
+#include "codegen/cpp_text.h"
+#include "codegen/enumeration.h"
+#include "codegen/function_name.h"
 #include "codegen/member_code.h"
+#include "codegen/member_qualifiers.h"
+#include "report/wording.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +52,76 @@ void add_definition(const MemberCode& code, std::string& source)
     source += std::string("}") + crlf;
 }
 
+// What stands before the class: the headers its members and bases need, and
+// the classes it only points to.
+std::string preamble(const ClassRelations& rel)
+{
+    std::string text;
+    for (const std::string& h : rel.standard_headers) text += "#include <" + h + ">" + crlf;
+    for (const std::string& c : rel.header_includes) text += "#include \"" + c + ".h\"" + crlf;
+    if (!text.empty()) text += crlf;
+    for (const std::string& d : rel.forward_declarations) text += d + crlf;
+    if (!rel.forward_declarations.empty()) text += crlf;
+    return text;
+}
+
+std::string class_head(const ClassSource& cls, const ClassRelations& rel)
+{
+    std::string head = (cls.kind == ClassKind::struct_class ? "struct " : "class ") + cls.name;
+    for (std::size_t i = 0; i < rel.bases.size(); ++i) head += (i ? ", public " : " : public ") + rel.bases[i];
+    return head;
+}
+
+// The name a method line declares, without its parameters; empty for a data member.
+std::string function_name(const MemberLine& member)
+{
+    const Call call = find_call(member.name);
+    return call.found ? trim(member.name.substr(call.name_begin, call.open - call.name_begin)) : std::string();
+}
+
+bool is_destructor(const MemberLine& member, const std::string& class_name)
+{
+    const std::string name = function_name(member);
+    return name == "~" + class_name || (member.tilde_mark && member.typed && name == class_name);
+}
+
+bool is_static(const MemberLine& member)
+{
+    return member.is_static || has_word(member.name, "static") || has_word(member.type, "static");
+}
+
+// Whether a method line may become pure virtual: not a constructor, a
+// destructor or a static member function.
+bool may_be_pure(const MemberLine& member, const std::string& class_name)
+{
+    const std::string name = function_name(member);
+    return !name.empty() && name != class_name && !is_destructor(member, class_name) && !is_static(member);
+}
+
+// A line as a warning quotes it: without its line break, CRs and outer blanks.
+std::string one_line(std::string piece)
+{
+    piece.erase(std::remove(piece.begin(), piece.end(), '\r'), piece.end());
+    piece.erase(std::remove(piece.begin(), piece.end(), '\n'), piece.end());
+    return trim(piece);
+}
+
+Skeleton enumeration_skeleton(const ClassSource& cls, const std::string& guard, std::ostream& trace)
+{
+    Skeleton out;
+    for (const std::string& piece : split_pieces(cls.attributes)) trace_piece(piece, trace);
+    EnumerationBody body = enumeration_body(cls.name, cls.attributes);
+    out.warnings = std::move(body.warnings);
+    for (const std::string& piece : split_pieces(cls.methods)) {
+        trace_piece(piece, trace);
+        const std::string line = one_line(piece);
+        if (!line.empty()) out.warnings.push_back(wording::enumeration_method(cls.name, line));
+    }
+    out.header = "#ifndef " + guard + crlf + "#define " + guard + crlf + crlf + body.line + crlf + crlf + "#endif";
+    out.source = "#include \"" + cls.name + ".h\"" + crlf + crlf;
+    return out;
+}
+
 } // namespace
 
 std::vector<std::string> split_pieces(const std::string& text)
@@ -59,28 +136,69 @@ std::vector<std::string> split_pieces(const std::string& text)
     return pieces;
 }
 
-Skeleton make_skeleton(const ClassSource& cls, std::ostream& trace)
+Skeleton make_skeleton(const ClassSource& cls, const ClassRelations& relations, std::ostream& trace)
 {
     const std::string guard = include_guard(cls.name);
+    if (cls.kind == ClassKind::enumeration) return enumeration_skeleton(cls, guard, trace);
+
+    const bool interface = cls.kind == ClassKind::interface_class;
+    const bool abstract = cls.kind == ClassKind::abstract_class;
     Skeleton out;
-    out.header = "#ifndef " + guard + crlf + "#define " + guard + crlf + crlf;
-    out.header += "class " + cls.name + crlf + "{" + crlf;
-    out.source = "#include \"" + cls.name + ".h\"" + crlf + crlf;
+    out.header = "#ifndef " + guard + crlf + "#define " + guard + crlf + crlf + preamble(relations);
+    out.header += class_head(cls, relations) + crlf + "{" + crlf;
+    out.source = "#include \"" + cls.name + ".h\"" + crlf;
+    for (const std::string& c : relations.source_includes) out.source += "#include \"" + c + ".h\"" + crlf;
+    out.source += crlf;
+
+    // The destructor a user wrote is the one made virtual; without one, the
+    // class gets its own.
+    bool has_destructor = false;
+    if (interface || abstract) {
+        std::ostream no_trace(nullptr);
+        for (const std::string& piece : split_pieces(cls.methods))
+            has_destructor |= is_destructor(read_member_line(piece, no_trace), cls.name);
+    }
+    const std::string virtual_destructor = "virtual ~" + cls.name + "() = default;" + crlf;
 
     Sections sections;
+    // An interface is all public: its section opens the body.
+    if (interface) {
+        sections.enter(Access::public_access, out.header);
+        if (!has_destructor) out.header += virtual_destructor;
+    }
     for (const std::string& piece : split_pieces(cls.attributes)) {
         trace_piece(piece, trace);
         const MemberLine member = read_member_line(piece, trace);
         sections.enter(member.access, out.header);
         out.header += member_code(member, cls.name, trace).declaration + crlf;
+        if (interface && !trim(member.name).empty())
+            out.warnings.push_back(wording::interface_data_member(cls.name, one_line(piece)));
+    }
+    for (const RelationMember& member : relations.members) {
+        sections.enter(member.access, out.header);
+        out.header += member.declaration + crlf;
+        if (interface) out.warnings.push_back(wording::interface_data_member(cls.name, member.declaration));
     }
     for (const std::string& piece : split_pieces(cls.methods)) {
         trace_piece(piece, trace);
-        const MemberLine member = read_member_line(piece, trace);
+        MemberLine member = read_member_line(piece, trace);
+        // An interface has nothing to define: its destructor is public and defaulted.
+        if (interface && is_destructor(member, cls.name)) {
+            sections.enter(Access::public_access, out.header);
+            out.header += virtual_destructor;
+            continue;
+        }
         sections.enter(member.access, out.header);
+        if (abstract && is_destructor(member, cls.name)) member.is_virtual = true;
+        else if (interface) member.is_abstract |= may_be_pure(member, cls.name);
         const MemberCode code = member_code(member, cls.name, trace);
         out.header += code.declaration + crlf;
-        add_definition(code, out.source);
+        if (!code.warning.empty()) out.warnings.push_back(code.warning);
+        if (!interface) add_definition(code, out.source);
+    }
+    if (abstract && !has_destructor) {
+        sections.enter(Access::public_access, out.header);
+        out.header += virtual_destructor;
     }
     out.header += std::string(crlf) + "};" + crlf + crlf + "#endif";
     return out;

@@ -128,6 +128,24 @@ void store_text(TextBlock& b, const std::string& src)
     std::memcpy(b.name, src.data(), std::min(src.size(), text_capacity));
 }
 
+std::string link_text_of(const LinkText& field)
+{
+    return std::string(field, strnlen(field, link_text_bytes));
+}
+
+void store_link_text(LinkText& field, const std::string& src)
+{
+    std::memset(field, 0, sizeof field);
+    std::memcpy(field, src.data(), std::min(src.size(), link_text_bytes));
+}
+
+bool link_listed(const LinkRecord* l)
+{
+    for (const LinkRecord* k = link_list; k; k = k->next)
+        if (k == l) return true;
+    return false;
+}
+
 bool same_key(const char* a, const char* b)
 {
     return std::strncmp(a, b, name_capacity) == 0;

@@ -64,6 +64,9 @@ LinkRecord* new_link_record(ClassRecord* from, std::uint8_t from_side, ClassReco
 // A class as the add button makes it: 250 by 95, one (empty) line in each text.
 void set_class_defaults(ClassRecord& r);
 
+// Whether `l` is one of link_list's links (a pointer kept from an earlier frame may not be).
+bool link_listed(const LinkRecord* l);
+
 void append_class(ClassRecord* r);
 void append_link(LinkRecord* l);
 
@@ -95,6 +98,12 @@ std::string name_of(const char (&field)[name_capacity]);
 // always keeps its terminating NUL.
 void store_name(char (&field)[name_capacity], const std::string& src);
 void store_text(TextBlock& b, const std::string& src);
+
+// A link's multiplicity, role or label field: bytes up to its NUL.
+using LinkText = char[link_text_bytes + 1];
+std::string link_text_of(const LinkText& field);
+// Clears the field and copies at most link_text_bytes bytes from src.
+void store_link_text(LinkText& field, const std::string& src);
 
 bool same_key(const char* a, const char* b);
 

@@ -27,7 +27,25 @@ bool class_matches(const ClassState& c, const ClassRecord& r)
            std::memcmp(&c.height, &r.height, sizeof r.height) == 0 && c.attr_lines == r.attr_lines &&
            c.method_lines == r.method_lines && holds(r.PrimaryKey, name_capacity - 1, c.key) &&
            holds(r.UserName, name_capacity - 1, c.name) && holds(r.AD->name, text_capacity, c.attributes) &&
-           holds(r.MD->name, text_capacity, c.methods);
+           holds(r.MD->name, text_capacity, c.methods) && c.kind == r.kind;
+}
+
+bool link_matches(const LinkState& s, const LinkRecord& l)
+{
+    return s.kind == l.kind && holds(l.from_mult, link_text_bytes, s.from_mult) &&
+           holds(l.from_role, link_text_bytes, s.from_role) && holds(l.to_mult, link_text_bytes, s.to_mult) &&
+           holds(l.to_role, link_text_bytes, s.to_role) && holds(l.label, link_text_bytes, s.label);
+}
+
+LinkState link_state_of(const LinkRecord& l, std::uint32_t from, std::uint32_t to)
+{
+    LinkState s{from, to, l.from_side, l.to_side, l.kind, {}, {}, {}, {}, {}};
+    s.from_mult = link_text_of(l.from_mult);
+    s.from_role = link_text_of(l.from_role);
+    s.to_mult = link_text_of(l.to_mult);
+    s.to_role = link_text_of(l.to_role);
+    s.label = link_text_of(l.label);
+    return s;
 }
 
 ClassState state_of(const ClassRecord& r)
@@ -43,6 +61,7 @@ ClassState state_of(const ClassRecord& r)
     c.py = r.py;
     c.attr_lines = r.attr_lines;
     c.method_lines = r.method_lines;
+    c.kind = r.kind;
     return c;
 }
 
@@ -58,7 +77,12 @@ std::size_t ClassState::bytes() const
 
 std::size_t DiagramState::own_bytes() const
 {
-    return sizeof(DiagramState) + classes.capacity() * sizeof(classes[0]) + links.capacity() * sizeof(LinkState);
+    std::size_t texts = 0;
+    for (const LinkState& l : links)
+        texts += heap_of(l.from_mult) + heap_of(l.from_role) + heap_of(l.to_mult) + heap_of(l.to_role) +
+                 heap_of(l.label);
+    return sizeof(DiagramState) + classes.capacity() * sizeof(classes[0]) + links.capacity() * sizeof(LinkState) +
+           texts;
 }
 
 bool diagram_matches(const DiagramState& state, const ClassRecord* classes, const LinkRecord* links)
@@ -75,7 +99,7 @@ bool diagram_matches(const DiagramState& state, const ClassRecord* classes, cons
         const LinkState& s = state.links[k];
         if (s.from_side != l->from_side || s.to_side != l->to_side ||
             !holds(l->from->PrimaryKey, name_capacity - 1, state.classes[s.from]->key) ||
-            !holds(l->to->PrimaryKey, name_capacity - 1, state.classes[s.to]->key))
+            !holds(l->to->PrimaryKey, name_capacity - 1, state.classes[s.to]->key) || !link_matches(s, *l))
             return false;
     }
     return k == state.links.size();
@@ -103,7 +127,7 @@ DiagramState capture_diagram(const ClassRecord* classes, const LinkRecord* links
         const auto to = place.find(l->to);
         // Every link joins two listed classes; one that did not could not be drawn or saved either.
         if (from == place.end() || to == place.end()) continue;
-        state.links.push_back({from->second, to->second, l->from_side, l->to_side});
+        state.links.push_back(link_state_of(*l, from->second, to->second));
     }
     state.classes.shrink_to_fit();
     state.links.shrink_to_fit();
@@ -130,6 +154,7 @@ void restore_diagram(const DiagramState& state)
         r->py = c->py;
         r->attr_lines = c->attr_lines;
         r->method_lines = c->method_lines;
+        r->kind = c->kind;
         r->prev = tail;
         (tail ? tail->next : class_list) = r;
         tail = r;
@@ -138,6 +163,12 @@ void restore_diagram(const DiagramState& state)
     LinkRecord* last = nullptr;
     for (const LinkState& s : state.links) {
         LinkRecord* l = new_link_record(records[s.from], s.from_side, records[s.to], s.to_side);
+        l->kind = s.kind;
+        store_link_text(l->from_mult, s.from_mult);
+        store_link_text(l->from_role, s.from_role);
+        store_link_text(l->to_mult, s.to_mult);
+        store_link_text(l->to_role, s.to_role);
+        store_link_text(l->label, s.label);
         (last ? last->next : link_list) = l;
         last = l;
     }

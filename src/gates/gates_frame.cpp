@@ -109,7 +109,7 @@ void GatesW::save_action()
             return !declined;
         };
         const std::uint64_t before = message_serial();
-        const std::size_t files = generate_files(snapshot_classes(), target, ask);
+        const std::size_t files = generate_files(snapshot_diagram(), target, ask);
         if (!declined) {
             report_summary(wording::generated(files, platform::to_utf8(target)), before);
             std::cout << "Accepte\n";

@@ -49,7 +49,7 @@ platform::NativeWindow GatesW::native_handle() const
 void GatesW::open_window()
 {
     const std::uint64_t before = message_serial();
-    const std::size_t files = generate_files(snapshot_classes(), data_folder());
+    const std::size_t files = generate_files(snapshot_diagram(), data_folder());
     report_summary(wording::generated(files, platform::to_utf8(data_folder())), before);
 
     try {

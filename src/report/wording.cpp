@@ -71,6 +71,73 @@ std::string name_cannot_be_file(const std::string& name)
 
 std::string cannot_write(const std::string& path) { return "Error: could not write " + path; }
 
+std::string generalization_cycle(const std::vector<std::string>& classes)
+{
+    std::string names;
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        if (i > 0) names += i + 1 == classes.size() ? " and " : ", ";
+        names += quoted(classes[i]);
+    }
+    return "Error: the generalizations of " + names + " form a cycle; their bases are left out";
+}
+
+std::string containment_cycle(const std::string& whole, const std::string& part, const std::string& member)
+{
+    return "Warning: " + quoted(whole) + " cannot contain " + quoted(part) +
+           " by value: the compositions form a cycle; its member " + member + " is a pointer";
+}
+
+std::string abstract_part(const std::string& whole, const std::string& part, const std::string& member)
+{
+    return "Warning: " + quoted(whole) + " cannot contain the abstract " + quoted(part) + " by value; its member " +
+           member + " is a pointer";
+}
+
+std::string unreadable_multiplicity(const std::string& subject, const std::string& object, const std::string& text)
+{
+    return "Warning: the multiplicity " + quoted(text) + " of the link from " + quoted(subject) + " to " +
+           quoted(object) + " cannot be read; its member is generated as for 0..1";
+}
+
+std::string role_not_identifier(const std::string& subject, const std::string& object, const std::string& role)
+{
+    return "Warning: the role " + quoted(role) + " of the link from " + quoted(subject) + " to " + quoted(object) +
+           " is not a C++ identifier";
+}
+
+std::string enumeration_link(const std::string& enumeration, const std::string& other)
+{
+    return "Warning: " + quoted(enumeration) + " is an enumeration; its link to " + quoted(other) + " is left out";
+}
+
+std::string enumeration_base(const std::string& derived, const std::string& enumeration)
+{
+    return "Warning: " + quoted(derived) + " cannot derive from the enumeration " + quoted(enumeration) +
+           "; the base is left out";
+}
+
+std::string interface_data_member(const std::string& interface_name, const std::string& line)
+{
+    return "Warning: the interface " + quoted(interface_name) + " holds a data member: " + line;
+}
+
+std::string enumeration_method(const std::string& enumeration, const std::string& line)
+{
+    return "Warning: the enumeration " + quoted(enumeration) + " has a method line, left out: " + line;
+}
+
+std::string not_an_enumerator(const std::string& enumeration, const std::string& line)
+{
+    return "Warning: " + quoted(line) + " in the enumeration " + quoted(enumeration) +
+           " is not an enumerator (name or name = value); left out";
+}
+
+std::string no_object_to_return(const std::string& class_name, const std::string& line)
+{
+    return "Warning: " + quoted(line) + " in " + quoted(class_name) +
+           " returns a deduced reference and has no object to return; no definition is generated";
+}
+
 std::string not_a_folder() { return "The provided path is not a directory."; }
 
 std::string filesystem_error(const std::string& what) { return "Filesystem error: " + what; }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace wording {
 
@@ -24,6 +25,18 @@ std::string link_skipped(const std::string& from, const std::string& to, const s
 std::string generated(std::size_t files, const std::string& folder);
 std::string name_cannot_be_file(const std::string& name);
 std::string cannot_write(const std::string& path);
+// What generation tells about links and class kinds it cannot turn into code as drawn.
+std::string generalization_cycle(const std::vector<std::string>& classes);
+std::string containment_cycle(const std::string& whole, const std::string& part, const std::string& member);
+std::string abstract_part(const std::string& whole, const std::string& part, const std::string& member);
+std::string unreadable_multiplicity(const std::string& subject, const std::string& object, const std::string& text);
+std::string role_not_identifier(const std::string& subject, const std::string& object, const std::string& role);
+std::string enumeration_link(const std::string& enumeration, const std::string& other);
+std::string enumeration_base(const std::string& derived, const std::string& enumeration);
+std::string interface_data_member(const std::string& interface_name, const std::string& line);
+std::string enumeration_method(const std::string& enumeration, const std::string& line);
+std::string not_an_enumerator(const std::string& enumeration, const std::string& line);
+std::string no_object_to_return(const std::string& class_name, const std::string& line);
 std::string not_a_folder();
 std::string filesystem_error(const std::string& what);
 std::string other_error(const std::string& what);

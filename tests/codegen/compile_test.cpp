@@ -76,6 +76,99 @@ Compiled compile(const std::string& file)
     return result;
 }
 
+ClassSource cls(const char* name, const char* attributes, const char* methods, ClassKind kind = ClassKind::plain)
+{
+    return {name, attributes, methods, kind};
+}
+
+RelationSource link(std::size_t subject, std::size_t object, LinkKind kind, const char* multiplicity = "",
+                    const char* role = "")
+{
+    return {subject, object, kind, multiplicity, role};
+}
+
+constexpr LinkKind is_a = LinkKind::generalization;
+constexpr LinkKind realizes = LinkKind::realization;
+constexpr LinkKind knows = LinkKind::association;
+constexpr LinkKind shares = LinkKind::aggregation;
+constexpr LinkKind owns = LinkKind::composition;
+constexpr LinkKind uses = LinkKind::dependency;
+
+// Whole diagrams whose links and kinds shape the code; the member lines use
+// no type a header would have to include.
+const struct {
+    const char* what;
+    DiagramSource diagram;
+} whole_diagrams[] = {
+    {"an inheritance chain",
+     {{cls("Shape", "-x:int\n-y:int", "+Shape(x:int, y:int)\n+{abstract} area():double", ClassKind::abstract_class),
+       // A base without a default constructor is built in the derived one's initialisers.
+       cls("Polygon", "#corners:int", "+Polygon(int n) : Shape(0, 0), corners(n) {}\n+area():double override"),
+       cls("Square", "-side:double", "+Square(double s) : Polygon(4), side(s) {}\n+area():double override\n"
+                                     "+self():Square&")},
+      {link(2, 1, is_a), link(1, 0, is_a)}}},
+    {"a diamond and multiple bases",
+     {{cls("Base", "id:int", "+name():int"), cls("Left", "", "+left():void"), cls("Right", "", "+right():void"),
+       cls("Bottom", "", "+Bottom()\n+~Bottom()"), cls("Serializable", "", "save():void\nload():bool", ClassKind::interface_class),
+       cls("Printable", "", "print():void {query}", ClassKind::interface_class)},
+      {link(1, 0, is_a), link(2, 0, is_a), link(3, 1, is_a), link(3, 2, is_a), link(3, 4, realizes),
+       link(3, 5, realizes), link(5, 4, is_a)}}},
+    {"every member form",
+     {{cls("Car", "speed:int", "drive():void"), cls("Wheel", "size:int", "", ClassKind::struct_class),
+       cls("Engine", "power:int", "start():bool"), cls("Driver", "", "+Driver()"), cls("Seat", "", ""),
+       cls("Garage", "", "park(car:Car*):void"), cls("Trip", "", "")},
+      {link(0, 1, owns, "4", "- wheels"), link(0, 2, owns), link(0, 4, owns, "1..*"), link(0, 6, owns, "0..1"),
+       link(0, 3, knows, "0..1", "+driver"), link(0, 3, shares, "*", "passengers"), link(0, 3, knows, "2"),
+       link(5, 0, shares, "0..*"), link(5, 2, uses), link(6, 0, knows), link(0, 5, uses)}}},
+    {"cycles of compositions",
+     {{cls("Whole", "", ""), cls("Part", "", ""), cls("Piece", "", ""), cls("Base", "", ""), cls("Derived", "", "")},
+      {link(0, 1, owns, "*"), link(1, 2, owns, "0..1"), link(2, 0, owns, "1"), link(2, 1, owns, "3"),
+       link(4, 3, is_a), link(3, 4, owns, "0..1"), link(1, 0, knows)}}},
+    {"relations of a class to itself",
+     {{cls("Node", "value:int", "+Node()\n+size():int {query}"), cls("Tree", "", "")},
+      {link(0, 0, owns, "*", "children"), link(0, 0, knows, "0..1", "- parent"), link(0, 0, shares, "*", "links"),
+       link(0, 0, uses), link(1, 0, owns, "0..1", "root")}}},
+    {"interfaces, enumerations and structs",
+     {{cls("Colour", "Red\nGreen = 2\nBlue", "", ClassKind::enumeration),
+       cls("Drawable", "", "draw():void\n+~Drawable()\n{static} count():int", ClassKind::interface_class),
+       cls("Point", "x:int\ny:int", "length():double", ClassKind::struct_class),
+       cls("Pen", "", "+Pen()\n+draw():void override"),
+       cls("Canvas", "", "", ClassKind::abstract_class)},
+      {link(3, 1, realizes), link(3, 0, owns, "", "colour"), link(3, 0, knows, "0..1", "highlight"),
+       link(3, 2, owns, "2", "ends"), link(4, 3, shares, "*"), link(4, 1, knows, "*"), link(2, 0, uses)}}},
+    {"names and lines that need warnings",
+     {{cls("Class", "", ""), cls("Loop", "", ""), cls("Back", "", ""), cls("Shape", "", "", ClassKind::abstract_class),
+       cls("Holder", "", ""), cls("Kind", "One\nx:int\n", "f():void", ClassKind::enumeration),
+       cls("Port", "size:int", "open():void", ClassKind::interface_class)},
+      {link(4, 0, knows), link(4, 0, knows, "*"), link(4, 0, shares), link(1, 2, is_a), link(2, 1, is_a),
+       link(4, 3, owns), link(4, 6, owns, "4"), link(4, 2, knows, "lots"), link(4, 2, owns, "n", "spare"),
+       link(5, 4, knows), link(4, 5, is_a), link(4, 5, owns, "", "kind")}}},
+    {"forms exported by UML tools",
+     {{cls("Observer", "m_car:Car*", "+Observer(car:Car*):void\n+~Observer() = default : void\n"
+                                     "Observer(Car* car, int):m_car(car){}"),
+       cls("Car", "-speed:int", "+Car():void\n~Car():void\nself():auto&\nview():const auto&\n"
+                                 "{static} make():auto&\n+Car(speed:int) : speed(speed) {}")},
+      {link(0, 1, knows, "", "watched")}}},
+};
+
+// Generates a diagram into DataCa/ and compiles one unit that includes every
+// header twice, and every source on its own.
+Compiled compile_diagram(const DiagramSource& diagram)
+{
+    {
+        ConsoleCapture quiet;
+        generate_files(diagram, L"DataCa/");
+    }
+    std::string headers;
+    std::string sources;
+    for (const ClassSource& c : diagram.classes) {
+        headers += "#include \"" + c.name + ".h\"\n#include \"" + c.name + ".h\"\n";
+        sources += " DataCa/" + c.name + ".cpp";
+    }
+    write_bytes("headers.cpp", headers);
+    return compile("headers.cpp" + sources);
+}
+
 } // namespace
 
 // Every class's header, included twice, and its source compile in one
@@ -96,5 +189,17 @@ TEST(GeneratedSources, CompileWithTheCompiler)
         const Compiled result = compile(unit);
         EXPECT_EQ(result.status, 0) << cls.name << ":\n" << result.output;
         EXPECT_EQ(result.output.find("-Wreturn-type"), std::string::npos) << cls.name << ":\n" << result.output;
+    }
+}
+
+TEST(GeneratedSources, WholeDiagramsCompile)
+{
+    if (std::system("g++ --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no g++ on this machine";
+    for (const auto& d : whole_diagrams) {
+        SCOPED_TRACE(d.what);
+        ScratchDir scratch;
+        const Compiled result = compile_diagram(d.diagram);
+        EXPECT_EQ(result.status, 0) << result.output;
+        EXPECT_EQ(result.output.find("-Wreturn-type"), std::string::npos) << result.output;
     }
 }

@@ -198,3 +198,54 @@ TEST(MemberCode, BodiesReturnWhatTheTypeAllows)
         EXPECT_EQ(member_code(read_member_line(c.line), "Shape").body, c.body) << c.line;
     }
 }
+
+// Forms found in diagrams that UML tools export and C++ programmers type:
+// constructors and destructors with a return type, constructors with their
+// member initialisers and body, and functions returning a deduced reference.
+TEST(MemberCode, ReadsTheFormsOfExportedDiagrams)
+{
+    const std::string no_object = " in \"Shape\" returns a deduced reference and has no object to return; "
+                                  "no definition is generated";
+    struct Case {
+        const char* line;
+        const char* declaration;
+        const char* definition; // "" when the member has none
+        std::vector<std::string> body;
+        std::string warning;
+    } const cases[] = {
+        {"+Shape(x:int):void", "Shape(int x);", "Shape::Shape(int x)", {}, ""},
+        {"Shape() : void", "Shape() ;", "Shape::Shape() ", {}, ""},
+        {"+Shape(other:const Shape&):explicit void", "explicit Shape(const Shape& other);",
+         "Shape::Shape(const Shape& other)", {}, ""},
+        {"+~Shape() = default : void", "~Shape() = default;", "", {}, ""},
+        {"~Shape() = default : void", "~Shape() = default;", "", {}, ""},
+        {"~Shape():void", "~Shape();", "Shape::~Shape()", {}, ""},
+        {"+~Shape():virtual void", "virtual ~Shape();", "Shape::~Shape()", {}, ""},
+        {"~size():int", "int size();", "int Shape::size()", {"return {};"}, ""},
+        {"+Shape2():void", "void Shape2();", "void Shape::Shape2()", {}, ""},
+        {"Observer(Car* car):m_car(car){}", "Observer(Car* car):m_car(car){}", "", {}, ""},
+        {"+Shape(x:int) : m_x(x), m_y{0} { }", "Shape(int x) : m_x(x), m_y{0} { }", "", {}, ""},
+        {"Shape(int x) : x(x) {};", "Shape(int x) : x(x) {}", "", {}, ""},
+        {"int get() const { return 1; }", "int get() const { return 1; }", "", {}, ""},
+        {"self():auto&", "auto& self();", "auto& Shape::self()", {"return *this;"}, ""},
+        {"view():const auto&", "const auto& view();", "const auto& Shape::view()", {"return *this;"}, ""},
+        {"const auto & view() const", "const auto & view() const;", "const auto & Shape::view() const",
+         {"return *this;"}, ""},
+        {"moved():auto&&", "auto&& moved();", "auto&& Shape::moved()", {"return *this;"}, ""},
+        {"{static} make():auto&", "static auto& make();", "", {}, "Warning: \"make():auto&\"" + no_object},
+        {"static const auto& shared()", "static const auto& shared();", "", {},
+         "Warning: \"static const auto& shared()\"" + no_object},
+        {"friend auto& pick(Shape& s)", "friend auto& pick(Shape& s);", "", {},
+         "Warning: \"friend auto& pick(Shape& s)\"" + no_object},
+        {"friend Shape& pick(Shape& s)", "friend Shape& pick(Shape& s);", "Shape& pick(Shape& s)", {"return s;"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ConsoleCapture quiet;
+        const MemberCode code = member_code(read_member_line(c.line), "Shape");
+        EXPECT_EQ(code.declaration, c.declaration);
+        EXPECT_EQ(code.definition, c.definition);
+        EXPECT_EQ(code.body, c.body);
+        EXPECT_EQ(code.warning, c.warning);
+    }
+}

@@ -134,6 +134,52 @@ TEST_F(HistoryTest, EveryChangeIsUndoneAndRedoneToTheSameBytes)
     }
 }
 
+// Kinds and end texts go through a state and back, and a state sees each of them change.
+TEST_F(HistoryTest, StatesCarryKindsEndsAndLabels)
+{
+    starting_diagram();
+    find_class("Class(2)")->kind = ClassKind::interface_class;
+    LinkRecord& l = *link_list;
+    l.kind = LinkKind::composition;
+    store_link_text(l.from_mult, "1");
+    store_link_text(l.from_role, "owner");
+    store_link_text(l.to_mult, "0..*");
+    store_link_text(l.to_role, std::string(40, 'r'));  // cut at what the field keeps
+    store_link_text(l.label, "has");
+    const DiagramState state = capture_diagram(class_list, link_list, nullptr);
+    ASSERT_EQ(state.links[0].to_role, std::string(link_text_bytes, 'r'));
+
+    free_diagram();
+    restore_diagram(state);
+    ASSERT_TRUE(diagram_matches(state, class_list, link_list));
+    EXPECT_EQ(find_class("Class(2)")->kind, ClassKind::interface_class);
+    EXPECT_EQ(link_list->kind, LinkKind::composition);
+    EXPECT_EQ(link_text_of(link_list->to_mult), "0..*");
+    EXPECT_EQ(link_text_of(link_list->label), "has");
+
+    const std::function<void()> changes_of[] = {
+        [] { find_class("Class")->kind = ClassKind::enumeration; },
+        [] { link_list->next->kind = LinkKind::dependency; },
+        [] { store_link_text(link_list->from_mult, "2"); },
+        [] { store_link_text(link_list->from_role, "o"); },
+        [] { store_link_text(link_list->to_mult, ""); },
+        [] { store_link_text(link_list->to_role, "r"); },
+        [] { store_link_text(link_list->next->label, "uses"); },
+    };
+    for (const auto& change : changes_of) {
+        restore_diagram(state);
+        change();
+        EXPECT_FALSE(diagram_matches(state, class_list, link_list));
+    }
+
+    // Classes that did not change are shared with the state before.
+    restore_diagram(state);
+    store_link_text(link_list->to_role, "");
+    const DiagramState next = capture_diagram(class_list, link_list, &state);
+    EXPECT_EQ(next.classes[0], state.classes[0]);
+    EXPECT_GE(state.own_bytes(), next.own_bytes() + link_text_bytes + 1) << "the long role is counted";
+}
+
 TEST_F(HistoryTest, StepsComeBackInOrderAndANewChangeDropsTheRedoSteps)
 {
     starting_diagram();

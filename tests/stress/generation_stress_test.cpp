@@ -125,10 +125,10 @@ TEST(GenerationStress, SnapshotsAndGenerationNeverSeeAHalfChangedClass)
         ConsoleDiscard quiet; // the traces of thousands of generations
         std::thread worker([&] {
             while (!stop.load()) {
-                const std::vector<ClassSource> classes = snapshot_classes();
-                for (const ClassSource& c : classes)
+                const DiagramSource diagram = snapshot_diagram();
+                for (const ClassSource& c : diagram.classes)
                     if (!consistent(c)) ++torn;
-                generate_files(classes, generations.load() % 2 ? data_folder() : chosen);
+                generate_files(diagram, generations.load() % 2 ? data_folder() : chosen);
                 ++generations;
             }
         });
