@@ -59,6 +59,58 @@ std::string link_skipped(const std::string& from, const std::string& to, const s
            quoted(missing);
 }
 
+std::string skipped_summary(const std::size_t* counts)
+{
+    static const char* const words[skipped_kind_count][2] = {
+        {"note", "notes"},
+        {"note link", "note links"},
+        {"skinparam line", "skinparam lines"},
+        {"hide or show line", "hide or show lines"},
+        {"title", "titles"},
+        {"legend", "legends"},
+        {"direction line", "direction lines"},
+        {"together block", "together blocks"},
+        {"preprocessor line", "preprocessor lines"},
+        {"setting line", "setting lines"},
+        {"style line", "style lines"},
+        {"click or link line", "click or link lines"},
+        {"front matter block", "front matter blocks"},
+        {"directive", "directives"},
+        {"stereotype", "stereotypes"},
+        {"package name", "package names"},
+        {"member line beyond a box's 1024 bytes", "member lines beyond a box's 1024 bytes"},
+        {"unknown line", "unknown lines"},
+    };
+    std::string s;
+    for (std::size_t k = 0; k < skipped_kind_count; ++k) {
+        if (counts[k] == 0) continue;
+        if (!s.empty()) s += ", ";
+        s += count(counts[k], words[k][0], words[k][1]);
+    }
+    return s;
+}
+
+std::string opened_text(const std::string& path, std::size_t classes, std::size_t relations,
+                        const std::string& skipped)
+{
+    std::string s = "Opened " + file_name_of(path) + ": " + count(classes, "class", "classes") + ", " +
+                    count(relations, "relation", "relations");
+    if (!skipped.empty()) s += " (skipped: " + skipped + ")";
+    return s;
+}
+
+std::string binary_text() { return "binary data, not a text diagram"; }
+std::string no_startuml() { return "no @startuml line: not a PlantUML diagram"; }
+std::string not_a_class_diagram(const std::string& kind)
+{
+    const bool vowel = !kind.empty() && std::string("aeiouAEIOU").find(kind[0]) != std::string::npos;
+    return (vowel ? "an " : "a ") + kind + ", not a class diagram";
+}
+std::string never_closed(const std::string& what) { return what + " opens here and is never closed"; }
+std::string no_enduml() { return "the diagram breaks off: no @enduml after this line"; }
+std::string no_classes() { return "the diagram holds no class"; }
+std::string no_mermaid_block() { return "no ```mermaid block holds a classDiagram"; }
+
 std::string generated(std::size_t files, const std::string& folder)
 {
     return "Generated " + count(files, "file", "files") + " in " + folder;

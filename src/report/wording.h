@@ -45,6 +45,47 @@ std::string linked_output_folder(const std::string& path);
 std::string replace_question(std::size_t files, const std::string& folder);
 std::string nothing_written(const std::string& folder);
 
+// What the import of a text diagram leaves out, one kind of line each.
+enum class Skipped {
+    note,
+    note_link,
+    skinparam,
+    hide_show,
+    title,
+    legend,
+    direction,
+    together,
+    preprocessor,
+    setting,
+    style,
+    click,
+    front_matter,
+    directive,
+    stereotype,
+    package,
+    member_overflow,
+    unknown,
+};
+constexpr std::size_t skipped_kind_count = 18;
+
+// "3 notes, 2 skinparam lines"; "" when nothing was left out. `counts` holds
+// skipped_kind_count numbers, in the order of Skipped.
+std::string skipped_summary(const std::size_t* counts);
+// "Opened design.puml: 12 classes, 14 relations (skipped: 3 notes)".
+std::string opened_text(const std::string& path, std::size_t classes, std::size_t relations,
+                        const std::string& skipped);
+
+// Why a text diagram is refused, for cannot_open's "line N: <reason>".
+std::string binary_text();
+std::string no_startuml();
+// `kind` such as "sequence diagram".
+std::string not_a_class_diagram(const std::string& kind);
+// `what` such as "the body of class Shape": opened on the line named, never closed.
+std::string never_closed(const std::string& what);
+std::string no_enduml();
+std::string no_classes();
+std::string no_mermaid_block();
+
 std::string exported(const std::string& path);
 std::string cannot_export(const std::string& path, const std::string& reason);
 
