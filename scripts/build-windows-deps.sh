@@ -208,7 +208,7 @@ patch_graphviz() {
         perl -0pi -e "$2" "$src/$1"
         [[ $(md5sum <"$src/$1") != "$before" ]] || die "graphviz source changed: nothing to edit in $1 ($2)"
     }
-    edit CMakeLists.txt 's/^find_package\((Git|RxSpencer) REQUIRED\)\n//mg;
+    edit CMakeLists.txt 's/^[ \t]*find_package\((Git|RxSpencer) REQUIRED\)\n//mg;
         s/^find_package\((ANN|Cairo|EXPAT|GD|LTDL|PangoCairo|ZLIB)\)\n//mg;
         s/^add_subdirectory\((windows|cmd|tests)\)\n//mg'
     printf 'add_subdirectory(%s)\n' cdt common dotgen label pack pathplan xdot cgraph gvc >"$src/lib/CMakeLists.txt"

@@ -20,7 +20,7 @@ title Drawing tools
 
 abstract class Shape {
   +area() : double
-  #name : std::string
+  #sides : int
 }
 class Circle {
   -radius : double
