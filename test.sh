@@ -28,11 +28,11 @@ JOBS=$jobs scripts/build-windows.sh
 
 echo "== Windows zip"
 # The zip holds the program's folder: the executable as built, its fonts, its
-# texture and the README for Windows users.
+# texture, the README for Windows users and the license.
 version=$(sed -n 's/^project(Quillhaven VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 zip_file=build-windows/quillhaven-$version-windows-x64.zip
 listing=$(unzip -Z1 "$zip_file" | grep -v '/$' | sort)
-diff -u <(printf '%s\n' quillhaven/README.txt quillhaven/font/FiraCode-Bold.ttf quillhaven/font/FiraCode-SemiBold.ttf \
+diff -u <(printf '%s\n' quillhaven/LICENSE.txt quillhaven/README.txt quillhaven/font/FiraCode-Bold.ttf quillhaven/font/FiraCode-SemiBold.ttf \
     quillhaven/font/RobotoCondensed-Bold.ttf quillhaven/quillhaven.exe quillhaven/texture/whiteS_L.png | sort) \
     <(echo "$listing")
 for f in quillhaven.exe font/FiraCode-Bold.ttf texture/whiteS_L.png; do
@@ -40,6 +40,7 @@ for f in quillhaven.exe font/FiraCode-Bold.ttf texture/whiteS_L.png; do
 done
 readme=$(unzip -p "$zip_file" quillhaven/README.txt)
 [[ $readme == *$'\nUninstalling\r\n'* ]] || { echo "README.txt without CR LF line ends" >&2; exit 1; }
+unzip -p "$zip_file" quillhaven/LICENSE.txt | tr -d '\r' | cmp - LICENSE
 echo "$zip_file: $(wc -l <<<"$listing") files"
 
 echo "== build"

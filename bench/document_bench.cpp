@@ -132,9 +132,10 @@ void BM_RecoveryHandOver(benchmark::State& state)
 {
     ScratchFolder folder;
     build_big_project();
-    RecoveryWriter writer(recovery_file(folder.path, 1, 0));
+    RecoveryWriter writer;
+    const fs::path file = recovery_file(folder.path, 1, 0);
     for (auto _ : state) {
-        writer.write(pack_project(class_list, link_list), L"/home/user/Project.qhv");
+        writer.write(file, pack_project(class_list, link_list), L"/home/user/Project.qhv");
         state.PauseTiming();
         writer.wait();
         state.ResumeTiming();

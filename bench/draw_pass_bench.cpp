@@ -58,7 +58,9 @@ Graphics& graphics()
 struct Scene {
     std::unique_ptr<NodeView> view;
 
-    explicit Scene(int n)
+    // With `uml`, the links take the seven kinds in turn, and every other one
+    // carries multiplicities, a role and a label.
+    explicit Scene(int n, bool uml = false)
     {
         font_title = &graphics().title;
         font_members = &graphics().members;
@@ -83,7 +85,17 @@ struct Scene {
             const char from_side = sides[rng() % 3];
             ClassRecord* to = classes[rng() % classes.size()];
             const char to_side = sides[rng() % 3];
-            append_link(new_link_record(from, from_side, to, to_side));
+            LinkRecord* l = new_link_record(from, from_side, to, to_side);
+            if (uml) {
+                l->kind = static_cast<LinkKind>(i % link_kind_count);
+                if (i % 2) {
+                    store_link_text(l->from_mult, "1");
+                    store_link_text(l->to_mult, "0..*");
+                    store_link_text(l->to_role, "- items");
+                    store_link_text(l->label, "holds");
+                }
+            }
+            append_link(l);
         }
     }
 
@@ -101,11 +113,15 @@ enum class Target { window_sized, one_pixel, one_pixel_at_one, no_driver };
 // every frame, so every class and every link is built again.
 enum class Motion { still, moving };
 
+// Plain links, or links of mixed kinds with end texts and labels.
+enum class Links { plain, uml };
+
 // One frame: the interaction pass, then the drawing pass. Counters per frame.
-template <void (*Pass)(NodeView&, sf::RenderTarget&), Target kind, Motion motion = Motion::still>
+template <void (*Pass)(NodeView&, sf::RenderTarget&), Target kind, Motion motion = Motion::still,
+          Links links = Links::plain>
 void frame(benchmark::State& state, double curves_per_frame)
 {
-    Scene scene(static_cast<int>(state.range(0)));
+    Scene scene(static_cast<int>(state.range(0)), links == Links::uml);
     sf::RenderTexture& target = kind == Target::window_sized       ? graphics().window_sized
                                 : kind == Target::one_pixel_at_one ? graphics().one_pixel_at_one
                                                                    : graphics().one_pixel;
@@ -131,10 +147,10 @@ void frame(benchmark::State& state, double curves_per_frame)
     state.counters["vertices"] = static_cast<double>(gl_vertices() - vertices_before) / frames;
 }
 
-template <Target kind, Motion motion = Motion::still>
+template <Target kind, Motion motion = Motion::still, Links links = Links::plain>
 void links_once(benchmark::State& state)
 {
-    frame<draw_classes_pass, kind, motion>(state, static_cast<double>(state.range(0)));
+    frame<draw_classes_pass, kind, motion, links>(state, static_cast<double>(state.range(0)));
 }
 
 template <Target kind>
@@ -162,10 +178,18 @@ BENCHMARK_TEMPLATE(links_once, Target::no_driver)->Arg(100)->Arg(1000)->Unit(ben
 BENCHMARK_TEMPLATE(links_once, Target::no_driver, Motion::moving)->Arg(100)->Arg(1000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(links_per_record, Target::no_driver)->Arg(100)->Unit(benchmark::kMillisecond);
+// UML links against plain ones, zoomed out to fit and at the window's zoom.
+BENCHMARK_TEMPLATE(links_once, Target::no_driver, Motion::still, Links::uml)->Name("uml_links/fit")->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(links_once, Target::one_pixel_at_one, Motion::still, Links::uml)->Name("uml_links/at_one")
+    ->Arg(1000)->Unit(benchmark::kMillisecond);
 // Exactly ten frames, for counting instructions under callgrind (bench/frame_instructions.sh).
 BENCHMARK_TEMPLATE(links_once, Target::no_driver)->Name("ten_frames/optimised")->Arg(100)->Iterations(10);
 BENCHMARK_TEMPLATE(links_once, Target::no_driver, Motion::moving)->Name("ten_frames/optimised_moving")
     ->Arg(100)->Iterations(10);
 BENCHMARK_TEMPLATE(links_per_record, Target::no_driver)->Name("ten_frames/literal")->Arg(100)->Iterations(10);
+BENCHMARK_TEMPLATE(links_once, Target::no_driver)->Name("ten_frames/plain_1000")->Arg(1000)->Iterations(10);
+BENCHMARK_TEMPLATE(links_once, Target::no_driver, Motion::still, Links::uml)->Name("ten_frames/uml_1000")
+    ->Arg(1000)->Iterations(10);
 
 BENCHMARK_MAIN();

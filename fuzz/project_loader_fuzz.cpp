@@ -1,4 +1,5 @@
-// The project loader under libFuzzer: the input is the bytes of a project file.
+// The project loader under libFuzzer: the input is the bytes of a project file,
+// its UML section (kinds, end texts, labels) included.
 // Whatever it holds, the loader must not crash or touch memory it does not own;
 // a refused input leaves the diagram on screen as it was; an accepted one leaves
 // links that point only at loaded classes, and saves again into a file that

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Cross-compiles quillhaven.exe for 64-bit Windows, lays it out, with its fonts,
-# texture and a README for Windows users, in build-windows/dist/quillhaven/, and
-# zips that folder into build-windows/quillhaven-VERSION-windows-x64.zip.  The static SFML
-# and FreeType libraries come from scripts/build-windows-deps.sh, which does
-# nothing when its cache is current; the program itself is rebuilt incrementally.
+# texture, a README for Windows users and the license, in
+# build-windows/dist/quillhaven/, and zips that folder into
+# build-windows/quillhaven-VERSION-windows-x64.zip. The static SFML and FreeType
+# libraries come from scripts/build-windows-deps.sh, which does nothing when its
+# cache is current; the program itself is rebuilt incrementally.
 #
 # Usage: scripts/build-windows.sh
 #   JOBS   parallel compile jobs (default: 2)
@@ -35,11 +36,12 @@ for f in "${FILES[@]}"; do
 done
 # Notepad wants CR LF line ends.
 sed 's/$/\r/' "$REPO/resources/windows/README.txt" >"$DIST/README.txt"
+sed 's/$/\r/' "$REPO/LICENSE" >"$DIST/LICENSE.txt"
 echo "Windows build: $DIST"
 
 VERSION=$(sed -n 's/^project(Quillhaven VERSION \([0-9.]*\) .*/\1/p' "$REPO/CMakeLists.txt")
 readonly ZIP=$OUT/quillhaven-$VERSION-windows-x64.zip
 rm -f "$ZIP"
 # Exactly the program's files: whatever else lies in the folder stays out.
-(cd "$OUT/dist" && zip -q -X "$ZIP" "${FILES[@]/#/quillhaven/}" quillhaven/README.txt)
+(cd "$OUT/dist" && zip -q -X "$ZIP" "${FILES[@]/#/quillhaven/}" quillhaven/README.txt quillhaven/LICENSE.txt)
 echo "Windows zip: $ZIP"

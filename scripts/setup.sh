@@ -12,7 +12,7 @@ run_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    xvfb xauth xdotool x11-utils imagemagick time valgrind
+    xvfb xauth xdotool xclip x11-utils x11-xkb-utils imagemagick time valgrind
     g++-mingw-w64-x86-64-posix wine fonts-wine
     python3 librsvg2-bin plantuml
     dpkg-dev lintian desktop-file-utils libxml2-utils shared-mime-info zip unzip

@@ -3,6 +3,7 @@
 // the loop keeps from one pass to the next.
 
 #include "app/document_session.h"
+#include "app/frame_look.h"
 #include "app/frame_pace.h"
 #include "app/main_w.h"
 #include "app/message_bar.h"
@@ -24,9 +25,14 @@ struct FrameLoopState {
     MessageBar message_bar;
     bool input_before = false;  // the previous pass had input
     bool unrecorded = false;    // a drag or edit under way has changed the diagram
+    unsigned edits_seen = 0;    // the canvas's count of ended edits at the last pass
     // When the recovery copy wants a pass of its own, even if nothing else happens.
     std::optional<RecoveryKeeper::Clock::time_point> recovery_due;
     FramePace pace;
+    std::string project_title;  // what the title strip says
+    std::optional<FrameLook> shown;  // the look of the frame on screen; none before the first
+    FrameClock::time_point shown_at{};
+    bool look_changed = false;  // the last pass changed what the window shows
 };
 
 struct AppContext {

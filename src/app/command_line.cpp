@@ -34,6 +34,8 @@ CommandLine parse_command_line(const std::vector<std::wstring>& args)
         } else if (arg == L"--help" || arg == L"-h") {
             c.mode = CommandMode::help;
             return c;
+        } else if (arg == L"--quiet") {
+            c.quiet = true;
         } else if (arg == L"--version") {
             c.mode = CommandMode::version;
             return c;
@@ -60,9 +62,14 @@ CommandLine parse_command_line(const std::vector<std::wstring>& args)
     return c;
 }
 
+bool quiet_wanted(const CommandLine& command, const std::string& environment_quiet)
+{
+    return command.quiet || environment_quiet == "1";
+}
+
 std::string usage_text()
 {
-    return "Usage: quillhaven [PROJECT.qhv|DIAGRAM.puml|DIAGRAM.mmd|DIAGRAM.md]\n"
+    return "Usage: quillhaven [--quiet] [PROJECT.qhv|DIAGRAM.puml|DIAGRAM.mmd|DIAGRAM.md]\n"
            "       quillhaven --export PICTURE.svg|PICTURE.png|TEXT.puml|TEXT.mmd PROJECT\n"
            "       quillhaven --generate PROJECT [FOLDER] [--force]\n"
            "       quillhaven --help | --version\n"
@@ -77,6 +84,8 @@ std::string usage_text()
            "  --generate PROJ [F]  write the C++ sources of PROJ into the folder F\n"
            "                       (DataCa/ by default) without opening a window;\n"
            "                       --force replaces files in F that differ\n"
+           "  --quiet              write no trace lines on standard output (also when\n"
+           "                       QUILLHAVEN_QUIET=1); errors still go to standard error\n"
            "  --help               show this text and exit\n"
            "  --version            show the version and exit\n";
 }

@@ -20,12 +20,17 @@ struct CommandLine {
     std::wstring picture;
     std::vector<std::string> generate_args;  // UTF-8, after "--generate"
     std::string error;
+    bool quiet = false;  // --quiet: no trace lines on standard output
 };
 
 // `args` are the program's arguments, program name first. The first argument
 // that is not an option is the project; any after it are ignored, as they
 // always were. "--" ends the options, so a project may begin with "-".
 CommandLine parse_command_line(const std::vector<std::wstring>& args);
+
+// Whether the editor runs without its trace lines: --quiet was given, or the
+// environment variable QUILLHAVEN_QUIET holds `environment_quiet` "1".
+bool quiet_wanted(const CommandLine& command, const std::string& environment_quiet);
 
 // The text --help prints, ending with a line break.
 std::string usage_text();

@@ -9,10 +9,10 @@
 #include "platform/platform.h"
 #include "project/load.h"
 #include "report/report.h"
+#include "report/traces.h"
 #include "report/wording.h"
 #include "state/shared_state.h"
 
-#include <iostream>
 #include <mutex>
 
 namespace {
@@ -52,7 +52,7 @@ int run_export_mode(const std::wstring& picture, const std::wstring& project)
         }
         free_diagram();
     }
-    font_title = font_members = font_gates = nullptr;
-    std::cout.flush();
+    font_title = font_members = font_message = font_gates = nullptr;
+    result_out().flush();
     return status;
 }

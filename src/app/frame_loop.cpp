@@ -22,7 +22,7 @@ void sample_pointer(sf::RenderWindow& window)
     mouse_window = {static_cast<float>(p.x), static_cast<float>(p.y)};
     mouse_canvas = window.mapPixelToCoords(p);
     const sf::Vector2i d = sf::Mouse::getPosition();
-    mouse_desktop.store({static_cast<float>(d.x), static_cast<float>(d.y)});
+    mouse_desktop = {static_cast<float>(d.x), static_cast<float>(d.y)};
 }
 
 // A latch is set while the left button is down and its condition holds, stays
@@ -100,7 +100,7 @@ void resize_and_drag(AppContext& app)
         {Ui::drag_window, FrameDrag::move_window},
     };
     bool busy = false;
-    const sf::Vector2f desktop = mouse_desktop.load();
+    const sf::Vector2f desktop = mouse_desktop;
     for (const Step& step : steps) {
         if (!ui_flags.test(step.latch)) continue;
         busy = true;
@@ -122,11 +122,37 @@ void draw_frame(AppContext& app)
 {
     app.window.clear(sf::Color(63, 63, 63, 255));
     draw_classes_step(app);
-    app.loop.message_bar.draw(app.window, font_gates);
-    app.window.setMouseCursor(main_cursor());
+    app.loop.message_bar.draw(app.window, font_message);
     draw_panel(app.panel);
     app.window.setView(canvas_view);
     app.window.display();
+}
+
+FrameLook look_now(const AppContext& app)
+{
+    return look_of(app.window, canvas_view, app.canvas_editor, app.panel);
+}
+
+// Draws and presents a frame when the pass changed what the window shows, or
+// when the window must be drawn whatever it shows.
+void present(AppContext& app)
+{
+    FrameLoopState& loop = app.loop;
+    app.window.setMouseCursor(main_cursor());
+    const FrameLook look = look_now(app);
+    const FrameClock::time_point now = FrameClock::now();
+    const FrameForce force{app.main_w.exposed, now - loop.shown_at >= idle_redraw,
+                           live_drawing(app.canvas_editor)};
+    loop.look_changed = !loop.shown || *loop.shown != look;
+    loop.pace.presented = frame_wanted(loop.shown, look, force);
+    if (!loop.pace.presented) return;
+    draw_frame(app);
+    app.main_w.exposed = false;
+    loop.shown = look;
+    loop.shown_at = now;
+    // The drawing pass changed the diagram (a box grew with its text, a link
+    // drag ended with a link): the next pass shows it.
+    if (look_now(app) != look) loop.look_changed = true;
 }
 
 } // namespace
@@ -137,6 +163,7 @@ void run_frame(AppContext& app)
     app.main_w.events();
     update_latches();
     middle_button_pan();
+    settle_edit_before_change(app);
     add_requested_class(app);
     if (mode_flags.test(Mode::classes_active)) {
         std::lock_guard<std::mutex> lock(diagram_mutex);
@@ -155,7 +182,7 @@ void run_frame(AppContext& app)
               app.window.getSize());
     arrange_step(app.canvas_editor, app.document);
     ui_flags.clear(Ui::left_released);
-    draw_frame(app);
+    present(app);
     keep_document(app, app.main_w.input);
     std::cout.flush();
 }

@@ -54,6 +54,14 @@ bool sleep_until_input(MainW& main_w, std::chrono::milliseconds limit)
 void wait_for_pass(MainW& main_w, FramePace& pace)
 {
     const sf::Time before = frame_clock.getElapsedTime();
+    // The display paces a pass that presents a frame; one that presented none
+    // (a button held still, the pointer moving over empty canvas) is paced here.
+    if (!pace.presented) {
+        const FrameClock::duration rest = pace.pass_began + frame_interval - FrameClock::now();
+        if (rest > FrameClock::duration::zero())
+            sf::sleep(sf::microseconds(
+                static_cast<sf::Int64>(std::chrono::duration_cast<std::chrono::microseconds>(rest).count())));
+    }
     std::optional<FrameClock::time_point> state_checked;
     // What the watch saw during the passes is theirs (but for an exposure, which
     // it keeps); taken here, it cannot pile up while passes run back to back.
@@ -64,7 +72,8 @@ void wait_for_pass(MainW& main_w, FramePace& pace)
         if (message_serial() != pace.message_serial) break;
         if (pass_owed(pace, now) || buttons_held() || requests_pending() || take_frame_request(now)) break;
         if (!state_checked || now - *state_checked >= state_check_step) {
-            if (any_held_key_down() || (main_w.watch && main_w.watch->exposed())) break;
+            if (main_w.watch && main_w.watch->exposed()) main_w.exposed = true;
+            if (main_w.exposed || any_held_key_down()) break;
             state_checked = now;
         }
         if (main_w.window->pollEvent(main_w.event)) {
@@ -75,11 +84,12 @@ void wait_for_pass(MainW& main_w, FramePace& pace)
     }
     main_w.waited = frame_clock.getElapsedTime() - before;
     pace.message_serial = message_serial();
+    pace.pass_began = FrameClock::now();
 }
 
-void pass_finished(const MainW& main_w, FrameLoopState& loop)
+void pass_finished(FrameLoopState& loop)
 {
-    const bool busy = main_w.events_handled > 0 || buttons_held() || requests_pending();
+    const bool busy = loop.look_changed || buttons_held() || requests_pending();
     const FrameClock::time_point now = FrameClock::now();
     pass_done(loop.pace, busy, now);
     // A time already gone has been shown by this pass (an expired message still

@@ -12,4 +12,4 @@ void wait_for_pass(MainW& main_w, FramePace& pace);
 
 // Called after each pass: notes whether it was busy, and asks for the frames
 // the timed changes it showed need (a message that expires, a recovery copy due).
-void pass_finished(const MainW& main_w, FrameLoopState& loop);
+void pass_finished(FrameLoopState& loop);

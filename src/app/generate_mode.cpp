@@ -11,12 +11,14 @@
 #include "platform/platform.h"
 #include "project/parse.h"
 #include "project/project_format.h"
+#include "report/traces.h"
 #include "report/wording.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -57,8 +59,28 @@ bool parse_options(const std::vector<std::string>& args, Options& options)
     return false;
 }
 
-// The project's classes and relations, or what keeps the file from being
-// read. A text diagram gives them as a project would.
+// The classes and the links that mean something to the code, each link's
+// ends found by key as the loader finds them: the first class with the key.
+// A link to a key no class carries is one the loader skips too.
+DiagramSource diagram_of(const ParsedProject& project)
+{
+    DiagramSource diagram;
+    std::unordered_map<std::string, std::size_t> index;
+    for (const ParsedClass& c : project.classes) {
+        index.emplace(c.key, diagram.classes.size());
+        diagram.classes.push_back({c.name, c.attributes, c.methods, c.kind});
+    }
+    for (const ParsedLink& l : project.links) {
+        const auto subject = index.find(l.from);
+        const auto object = index.find(l.to);
+        if (l.kind == LinkKind::plain || subject == index.end() || object == index.end()) continue;
+        diagram.relations.push_back({subject->second, object->second, l.kind, l.to_mult, l.to_role});
+    }
+    return diagram;
+}
+
+// The project's classes and links, or what keeps the file from being read.
+// A text diagram gives them as a project would.
 std::string read_project(const std::string& path, DiagramSource& diagram)
 {
     const fs::path file = platform::fs_path(platform::from_utf8(path));
@@ -89,7 +111,7 @@ std::string read_project(const std::string& path, DiagramSource& diagram)
     mask_bytes(bytes);
     const ParseResult parsed = parse_project(bytes.data(), bytes.size());
     if (!parsed.problem.empty()) return parsed.problem;
-    for (const ParsedClass& c : parsed.project.classes) diagram.classes.push_back({c.name, c.attributes, c.methods});
+    diagram = diagram_of(parsed.project);
     return {};
 }
 
@@ -111,7 +133,7 @@ bool put_file(const std::wstring& path, const std::string& bytes, bool replace)
     std::error_code ec;
     if (fs::exists(file, ec)) {
         if (same_content(file, bytes)) {
-            std::cout << "Unchanged " << shown << '\n';
+            result_out() << "Unchanged " << shown << '\n';
             return true;
         }
         if (!replace) {
@@ -126,7 +148,7 @@ bool put_file(const std::wstring& path, const std::string& bytes, bool replace)
         std::cerr << "Error: could not write " << shown << '\n';
         return false;
     }
-    std::cout << "Wrote " << shown << '\n';
+    result_out() << "Wrote " << shown << '\n';
     return true;
 }
 

@@ -20,7 +20,15 @@ void key_pressed(const sf::Event::KeyEvent& key)
     case sf::Keyboard::E:
         if (key.control) ui_flags.set(Ui::export_request);
         break;
+    case sf::Keyboard::R:
+        if (!key.control && !key.alt) chooser_key = 'r';
+        break;
     default:
+        // The digits choose a kind while a link or a class's chooser is offered.
+        if (key.code >= sf::Keyboard::Num0 && key.code <= sf::Keyboard::Num6 && !key.control && !key.alt)
+            chooser_key = static_cast<char>('0' + (key.code - sf::Keyboard::Num0));
+        else if (key.code >= sf::Keyboard::Numpad0 && key.code <= sf::Keyboard::Numpad6)
+            chooser_key = static_cast<char>('0' + (key.code - sf::Keyboard::Numpad0));
         break;
     }
 }

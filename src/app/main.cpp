@@ -3,6 +3,7 @@
 #include "app/generate_mode.h"
 #include "app/startup.h"
 #include "platform/platform.h"
+#include "report/traces.h"
 
 #include <iostream>
 
@@ -20,11 +21,14 @@ int main(int argc, char** argv)
         std::cerr << "quillhaven: " << command.error << "\n\n" << usage_text();
         return usage_error_status;
     case CommandMode::export_picture:
+        set_traces(false);  // the modes print their own results and nothing else
         return run_export_mode(command.picture, command.project);
     case CommandMode::generate:
+        set_traces(false);
         return run_generate_mode(command.generate_args);
     case CommandMode::run:
         break;
     }
+    set_traces(!quiet_wanted(command, platform::environment_value("QUILLHAVEN_QUIET")));
     return run_application(command.project);
 }

@@ -30,6 +30,8 @@ struct MainW {
     std::unique_ptr<platform::WindowWatch> watch;
     // Arm-then-click bits of the maximise and minimise buttons (title_buttons.h).
     std::uint32_t title_button_state = 0;
+    // The window's content was lost while the loop waited: the next pass draws it again.
+    bool exposed = false;
     // This pass brought a press, a release, a key or a character: the diagram may have changed.
     bool input = false;
 

@@ -1,11 +1,12 @@
 // The main window's events. The window has no system frame, so its frame (resize
 // edges, title strip, close, maximise and minimise) is handled here, with the
-// keyboard pan, the discrete keys, the wheel zoom requests and the typed text.
+// keyboard pan, the discrete keys, the wheel zoom requests and the keys of a text edit.
 #include "app/frame_zones.h"
 #include "app/key_press.h"
 #include "app/keyboard.h"
 #include "app/main_w.h"
 #include "app/shortcuts.h"
+#include "app/text_keys.h"
 #include "app/title_buttons.h"
 #include "platform/platform.h"
 #include "state/shared_state.h"
@@ -17,8 +18,10 @@ namespace {
 // The keyboard pan speed in canvas units per second, whatever the zoom.
 constexpr float pan_units_per_second = 800.f;
 
+// While a text is edited the arrow keys move its caret instead.
 void read_keys(float pan_speed)
 {
+    if (mode_flags.test(Mode::text_input)) return;
     if (key_down(sf::Keyboard::Up)) canvas_view.move(0.f, -pan_speed);
     if (key_down(sf::Keyboard::Down)) canvas_view.move(0.f, pan_speed);
     if (key_down(sf::Keyboard::Left)) canvas_view.move(-pan_speed, 0.f);
@@ -98,25 +101,6 @@ void leave_frame()
     ui_flags.clear(Ui::hover_frame);
 }
 
-// Only printable ASCII, Enter and Backspace reach a class's text: control codes
-// (Ctrl+letter, Tab, Escape) would be stored invisibly, and X11 sends 127 for
-// the Delete key, which deletes a class and must never write a byte into its text.
-void typed(sf::Uint32 code)
-{
-    if (!mode_flags.test(Mode::text_input)) return;
-    if (code != '\r' && code != '\b' && (code < 32 || code >= 127)) return;
-    if (code == '\r') {
-        if (mode_flags.test(Mode::skip_enter))
-            mode_flags.clear(Mode::skip_enter);
-        else
-            input_buffer += "\n\r";
-    } else if (code == '\b') {
-        if (!input_buffer.empty()) input_buffer.pop_back();
-    } else {
-        input_buffer += static_cast<char>(code);
-    }
-}
-
 void wheel(const sf::Event::MouseWheelScrollEvent& scroll)
 {
     std::cout << " event.mouseWheelScroll.delta:" << scroll.delta << '\n';
@@ -168,6 +152,9 @@ void handle_event(MainW& app, const sf::Event& event)
         // another window took it.
         app.window->requestFocus();
     }
+    if (press && event.mouseButton.button == sf::Mouse::Right &&
+        !press_on_frame(event.mouseButton.x, event.mouseButton.y, app.window->getSize()))
+        mouse_flags.set(Mouse::right_press);
     if (release && event.mouseButton.button == sf::Mouse::Left) {
         ui_flags.clear(Ui::left_down);
         mouse_flags.clear(Mouse::left_pending);
@@ -178,8 +165,9 @@ void handle_event(MainW& app, const sf::Event& event)
     leave_frame();
     if (press || release || event.type == sf::Event::KeyPressed || event.type == sf::Event::TextEntered)
         app.input = true;
-    if (event.type == sf::Event::TextEntered) typed(event.text.unicode);
-    if (event.type == sf::Event::KeyPressed && !shortcut(event.key)) key_pressed(event.key);
+    if (event.type == sf::Event::TextEntered) text_typed(event.text.unicode);
+    if (event.type == sf::Event::KeyPressed && !text_key(event.key) && !shortcut(event.key))
+        key_pressed(event.key);
     if (event.type == sf::Event::MouseWheelScrolled) wheel(event.mouseWheelScroll);
     if (press && event.mouseButton.button == sf::Mouse::Middle) {
         pan_press_mouse = mouse_window;

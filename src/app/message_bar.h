@@ -14,6 +14,8 @@
 
 // The line's place in window pixels; empty when the window is too narrow for it.
 sf::FloatRect message_area(sf::Vector2u window);
+// The notice's line, just above the message's; empty when there is no room.
+sf::FloatRect notice_area(sf::Vector2u window);
 
 // How much of `text` to show when it is `width` pixels wide and `measure(n)`
 // tells the width of its first n characters followed by an ellipsis: all of it
@@ -33,15 +35,23 @@ std::size_t shown_length(std::size_t length, float width, float room, Measure me
 
 class MessageBar {
 public:
-    // Draws the message shown now, if any, in window pixels; the target's view
-    // is left as it found it.
+    // Draws the message and the notice shown now, if any, in window pixels; the
+    // target's view is left as it found it.
     void draw(sf::RenderTarget& target, const sf::Font* font);
 
 private:
-    void fit(const std::string& utf8, float room);
+    // One line: its text is fitted again only when its words or its room change.
+    struct Line {
+        sf::RectangleShape back;
+        sf::Text text;
+        std::string shown;
+        float room = -1.f;
 
-    sf::RectangleShape back_;
-    sf::Text text_;
-    std::uint64_t serial_ = 0;
-    float room_ = -1.f;
+        void draw(sf::RenderTarget& target, const sf::Font& font, sf::FloatRect area, const std::string& utf8,
+                  bool problem);
+        void fit(const std::string& utf8, float room);
+    };
+
+    Line message_;
+    Line notice_;
 };

@@ -62,6 +62,11 @@ void export_step(FileDialog& dialog, const sf::RenderWindow& window)
 {
     if (!ui_flags.test(Ui::export_request)) return;
     ui_flags.clear(Ui::export_request);
+    // Said before a name is asked for: no file would be written.
+    if (!class_list) {
+        report_problem(wording::nothing_to_export());
+        return;
+    }
     std::cout.flush();
     const std::wstring path = export_chooser(dialog);
     if (is_nothing_chosen(path)) return;
@@ -81,12 +86,11 @@ void new_step(NodeView& canvas_editor, DocumentSession& doc)
 {
     if (!ui_flags.test(Ui::new_request)) return;
     settle_document(doc, canvas_editor);
-    {
+    switch_document(doc, [&] {
         std::lock_guard<std::mutex> lock(diagram_mutex);
         clear_diagram();
         doc.history.commit_document(L"", true);
-    }
-    doc.recovery.changed();
+    });
     ui_flags.clear(Ui::new_request);
 }
 
@@ -107,22 +111,19 @@ void open_step(NodeView& loader_editor, NodeView& canvas_editor, FileDialog& dia
         std::cout << "empty\n";
     } else {
         settle_document(doc, canvas_editor);
-        if (const std::optional<TextLanguage> language = text_diagram_language(platform::fs_path(path))) {
-            // An imported diagram is a new, untitled project: Save asks where
-            // and writes a project file, never over the text.
-            if (open_text_diagram(path, *language, text_origin(window))) {
-                doc.history.commit_document(L"", false);
-                doc.recovery.changed();
+        switch_document(doc, [&] {
+            if (const std::optional<TextLanguage> language = text_diagram_language(platform::fs_path(path))) {
+                // An imported diagram is a new, untitled project: Save asks where
+                // and writes a project file, never over the text.
+                if (open_text_diagram(path, *language, text_origin(window))) doc.history.commit_document(L"", false);
+                return;
             }
-        } else {
-            const bool loaded = load_data(loader_editor, path);
-            if (loaded && at_start) {
+            if (!load_data(loader_editor, path)) return;
+            if (at_start)
                 doc.history.start(path);
-            } else if (loaded) {
+            else
                 doc.history.commit_document(path, true);
-                doc.recovery.changed();
-            }
-        }
+        });
     }
     ui_flags.clear(Ui::open_request);
 }

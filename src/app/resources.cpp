@@ -32,9 +32,11 @@ std::string resource(const std::string& folder, const std::string& relative)
 void load_fonts(Fonts& fonts, const std::string& folder)
 {
     fonts.gates.loadFromFile(resource(folder, "font/FiraCode-SemiBold.ttf"));
+    fonts.message.loadFromFile(resource(folder, "font/FiraCode-SemiBold.ttf"));
     fonts.members.loadFromFile(resource(folder, "font/FiraCode-Bold.ttf"));
     load_title_font(fonts.title, folder);
     font_gates = &fonts.gates;
+    font_message = &fonts.message;
     font_members = &fonts.members;
     font_title = &fonts.title;
 }

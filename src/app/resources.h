@@ -8,14 +8,18 @@
 // `relative` (with '/') under `folder`, in the platform's separators.
 std::string resource(const std::string& folder, const std::string& relative);
 
+// The generation window's face is loaded twice: `gates` for its worker thread
+// and `message` for the main window's message line.
 struct Fonts {
     sf::Font gates;
+    sf::Font message;
     sf::Font members;
     sf::Font title;
 };
 
-// Loads the three fonts from `folder` and publishes them through font_gates,
-// font_members and font_title; a missing file leaves its font empty.
+// Loads the fonts from `folder` and publishes them through font_gates,
+// font_message, font_members and font_title; a missing file leaves its font
+// empty.
 void load_fonts(Fonts& fonts, const std::string& folder);
 
 // The folder holding font/ and texture/, with its trailing separator: the

@@ -83,14 +83,14 @@ int run_application(const std::wstring& project)
             while (window.isOpen()) {
                 wait_for_pass(main_w, app.loop.pace);
                 run_frame(app);
-                pass_finished(main_w, app.loop);
+                pass_finished(app.loop);
             }
             gates_thread.stop();
             close_document(app);
         }
     }
 
-    font_title = font_members = font_gates = nullptr;
+    font_title = font_members = font_message = font_gates = nullptr;
     std::cout.flush();
     return exit_code;
 }

@@ -34,6 +34,18 @@ const std::wstring& data_folder()
     return folder;
 }
 
+std::vector<std::wstring> generated_file_names(const std::vector<ClassSource>& classes)
+{
+    std::vector<std::wstring> names;
+    for (const ClassSource& cls : classes) {
+        if (!usable_file_name(cls.name)) continue;
+        const std::wstring wide_name = platform::from_utf8(cls.name);
+        names.push_back(wide_name + L".h");
+        names.push_back(wide_name + L".cpp");
+    }
+    return names;
+}
+
 std::size_t generate_files(const DiagramSource& diagram, std::wstring folder, const WriteCheck& check)
 {
     std::cout << "clean_data\n";

@@ -20,6 +20,11 @@ struct GeneratedFile {
 // written; generation writes them only when it returns true.
 using WriteCheck = std::function<bool(const std::vector<GeneratedFile>&)>;
 
+// The names of the files generate_files writes for `classes`, in writing
+// order: each class's header, then its source; a class whose name cannot be a
+// file name has none.
+std::vector<std::wstring> generated_file_names(const std::vector<ClassSource>& classes);
+
 // Writes name.h and name.cpp for every class into `folder` (ending in its
 // separator), with what the diagram's links make of it. When the folder is
 // data_folder(), it is emptied first, and nothing is written when it may not

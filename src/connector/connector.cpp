@@ -1,5 +1,9 @@
 #include "connector/connector.h"
 
+#include "connector/link_notation.h"
+
+#include <cmath>
+
 #include <algorithm>
 
 namespace {
@@ -13,12 +17,30 @@ void fill_strip(sf::VertexArray& strip, const std::array<sf::Vector2f, curve_sam
 // Each strip's segments are lines of two vertices.
 constexpr std::size_t vertices_per_segment = 2;
 
+// Which segments a dashed curve draws: those whose middle lies in a dash,
+// measured along the centre strip. A gap keeps its vertices, made clear, so
+// that the curve takes the same room in the batch either way.
+using Shown = std::array<bool, curve_samples>;
+
+void dash_segments(const std::array<sf::Vector2f, curve_samples>& centre, std::size_t n, Shown& shown)
+{
+    float along = 0.f;
+    for (std::size_t i = 1; i < n; ++i) {
+        const sf::Vector2f d = centre[i] - centre[i - 1];
+        const float length = std::hypot(d.x, d.y);
+        shown[i] = in_dash(along + length / 2);
+        along += length;
+    }
+}
+
 // A strip's first n points as its n - 1 segments; returns the end of what it wrote.
-sf::Vertex* write_segments(sf::Vertex* out, const std::array<sf::Vector2f, curve_samples>& points, std::size_t n)
+sf::Vertex* write_segments(sf::Vertex* out, const std::array<sf::Vector2f, curve_samples>& points, std::size_t n,
+                           const Shown* shown = nullptr)
 {
     for (std::size_t i = 1; i < n; ++i) {
-        *out++ = sf::Vertex(points[i - 1], sf::Color::White);
-        *out++ = sf::Vertex(points[i], sf::Color::White);
+        const sf::Color c = !shown || (*shown)[i] ? sf::Color::White : sf::Color::Transparent;
+        *out++ = sf::Vertex(points[i - 1], c);
+        *out++ = sf::Vertex(points[i], c);
     }
     return out;
 }
@@ -68,13 +90,14 @@ char Connector::draw_curve(sf::RenderTarget& target, sf::Vector2f from, sf::Vect
     return released ? 'x' : 'a';
 }
 
-void Connector::add_to_batch(sf::Vector2f from, sf::Vector2f to, std::size_t segments, std::size_t strips)
+void Connector::add_to_batch(sf::Vector2f from, sf::Vector2f to, std::size_t segments, std::size_t strips,
+                             bool dashed)
 {
     segments = std::clamp<std::size_t>(segments, 1, curve_samples - 1);
     strips = strips < curve_strips_all ? 1 : curve_strips_all;
     const std::size_t slot = batched_++;
     const std::size_t offset = slot == 0 ? 0 : batch_slots_[slot - 1].offset + batch_slots_[slot - 1].size;
-    const Slot wanted{from, to, offset, segments * strips * vertices_per_segment, strips};
+    const Slot wanted{from, to, offset, segments * strips * vertices_per_segment, strips, dashed};
     if (slot < batch_slots_.size() && batch_slots_[slot] == wanted) return;
     if (slot == batch_slots_.size()) batch_slots_.push_back(wanted);
     batch_slots_[slot] = wanted;
@@ -82,13 +105,16 @@ void Connector::add_to_batch(sf::Vector2f from, sf::Vector2f to, std::size_t seg
     build(from, to, segments);
     const std::size_t n = trace_.points;
     sf::Vertex* out = batch_.data() + offset;
+    Shown shown;
+    if (dashed) dash_segments(trace_.centre, n, shown);
+    const Shown* dashes = dashed ? &shown : nullptr;
     if (strips == 1) {
-        write_segments(out, trace_.centre, n);
+        write_segments(out, trace_.centre, n, dashes);
     } else {
-        out = write_segments(out, trace_.minus1, n);
-        out = write_segments(out, trace_.plus2, n);
-        out = write_segments(out, trace_.centre, n);
-        write_segments(out, trace_.plus1, n);
+        out = write_segments(out, trace_.minus1, n, dashes);
+        out = write_segments(out, trace_.plus2, n, dashes);
+        out = write_segments(out, trace_.centre, n, dashes);
+        write_segments(out, trace_.plus1, n, dashes);
     }
     ++built_;
 }

@@ -31,8 +31,9 @@ public:
     // same ends, segments and strips as the one added in its place the frame
     // before, at the same place in the array, keeps its segments: only curves
     // whose ends moved, or that follow one whose size changed, are built again.
+    // A dashed curve draws its segments in dashes (see link_notation.h).
     void add_to_batch(sf::Vector2f from, sf::Vector2f to, std::size_t segments = curve_samples - 1,
-                      std::size_t strips = curve_strips_all);
+                      std::size_t strips = curve_strips_all, bool dashed = false);
     void draw_batch(sf::RenderTarget& target);
     std::size_t batched_curves() const { return batched_; }
     std::size_t curves_built() const { return built_; }  // since construction
@@ -58,9 +59,11 @@ private:
     struct Slot {
         sf::Vector2f from, to;
         std::size_t offset, size, strips;
+        bool dashed;
         bool operator==(const Slot& o) const
         {
-            return from == o.from && to == o.to && offset == o.offset && size == o.size && strips == o.strips;
+            return from == o.from && to == o.to && offset == o.offset && size == o.size && strips == o.strips &&
+                   dashed == o.dashed;
         }
     };
 

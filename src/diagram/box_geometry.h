@@ -33,6 +33,8 @@ struct Placed {
 constexpr float line_step = 18.f;
 constexpr float header_line_offset = 20.f;
 constexpr float section_line_offset = 40.f;
+// A class's stereotype ("«interface»") hangs this far above the box's top edge.
+constexpr float stereotype_rise = 20.f;
 
 struct BoxGeometry {
     float top;       // the name's text hangs from it

@@ -55,9 +55,11 @@ sf::FloatRect drawn_extent(const ClassRecord& r, const std::string& name, const 
     const float text_right = g.attr_text.x + (std::max(a.longest, m.longest) + 1.f) * ts;
     const float attr_bottom = g.attr_text.y + (a.lines + 1.f) * std::max(line_spacing, ts);
     const float method_bottom = g.method_text.y + (m.lines + 1.f) * std::max(line_spacing, ts);
-    const float left = std::min(g.reach.left, g.centre_x - name_half);
-    const float top = g.reach.top;
-    const float right = std::max({g.reach.right, g.centre_x + name_half, text_right});
+    // A stereotype stands above the box, centred: "«enumeration»" is its longest.
+    const float stereotype_half = r.kind == ClassKind::plain ? 0.f : 14.f * ts / 2.f;
+    const float left = std::min({g.reach.left, g.centre_x - name_half, g.centre_x - stereotype_half});
+    const float top = r.kind == ClassKind::plain ? g.reach.top : std::min(g.reach.top, g.top - stereotype_rise);
+    const float right = std::max({g.reach.right, g.centre_x + name_half, g.centre_x + stereotype_half, text_right});
     const float bottom = std::max({g.reach.bottom, g.top + 2.f * ns, attr_bottom, method_bottom});
     return {left, top, right - left, bottom - top};
 }
@@ -67,25 +69,6 @@ float fitted_width(float width, float edited_width, float other_width)
     if (edited_width + 60.f > width) return edited_width + 61.f;
     if (width > 250.f && edited_width > other_width) return edited_width + 61.f;
     return width;
-}
-
-std::optional<std::size_t> last_break(const std::string& s)
-{
-    const std::size_t k = s.find_last_of("\n\r");
-    if (k == std::string::npos) return std::nullopt;
-    return k;
-}
-
-sf::Vector2f caret_point(const sf::FloatRect& text, sf::Vector2f text_pos,
-                         const std::optional<sf::FloatRect>& tail)
-{
-    sf::Vector2f p{text.width + text_pos.x,
-                   text.height > 24.f ? text_pos.y + text.height - 15.f : text_pos.y};
-    if (tail) {
-        p.x = tail->width + text_pos.x;
-        p.y += tail->top;
-    }
-    return p;
 }
 
 CaretBlink caret_blink(std::int32_t elapsed_ms)

@@ -8,7 +8,6 @@
 #include <SFML/System/Vector2.hpp>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 // Where a link meets a box: 'L' left middle, 'R' right middle, 'D' bottom centre;
@@ -28,15 +27,6 @@ sf::FloatRect drawn_extent(const ClassRecord& r, const std::string& name, const 
 // a margin, and back down to it once the edited text is the wider one of a box
 // that had grown. The class name plays no part.
 float fitted_width(float width, float edited_width, float other_width);
-
-// Index of the last LF or CR of s, if any.
-std::optional<std::size_t> last_break(const std::string& s);
-
-// The caret's top-left corner. text: the edited text's local bounds and
-// position; tail: the local bounds of the text after its last line break, when
-// it has one.
-sf::Vector2f caret_point(const sf::FloatRect& text, sf::Vector2f text_pos,
-                         const std::optional<sf::FloatRect>& tail);
 
 // The caret shows for the first 1000 ms of every 1500 ms; the clock starts over
 // once it has run past the cycle.

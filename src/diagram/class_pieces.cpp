@@ -16,7 +16,7 @@ bool holds(const char* field, std::size_t capacity, const std::string& s)
 bool still_fits(const ClassPieces& p, const ClassRecord& r, bool active, const Detail& detail)
 {
     return p.record == &r && p.px == r.px && p.py == r.py && p.width == r.width && p.height == r.height &&
-           p.attr_lines == r.attr_lines && p.active == active && p.detail == detail &&
+           p.attr_lines == r.attr_lines && p.active == active && p.kind == r.kind && p.detail == detail &&
            holds(r.UserName, name_capacity - 1, p.name) && holds(r.AD->name, text_capacity, p.attributes) &&
            holds(r.MD->name, text_capacity, p.methods);
 }
@@ -30,6 +30,7 @@ void take_record(ClassPieces& p, const ClassRecord& r, bool active, const Detail
     p.height = r.height;
     p.attr_lines = r.attr_lines;
     p.active = active;
+    p.kind = r.kind;
     p.detail = detail;
     p.name = name_of(r.UserName);
     p.attributes = text_of(*r.AD);

@@ -21,6 +21,7 @@ struct ClassPieces {
     float px = 0.f, py = 0.f, width = 0.f, height = 0.f;
     std::uint32_t attr_lines = 0;
     bool active = false;
+    ClassKind kind = ClassKind::plain;
     Detail detail;
     std::string name, attributes, methods;
     sf::FloatRect extent;  // all that is drawn of the class

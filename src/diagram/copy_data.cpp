@@ -1,5 +1,7 @@
 #include "diagram/node_view.h"
 
+#include "report/traces.h"
+
 #include <cstring>
 #include <iostream>
 
@@ -26,8 +28,10 @@ void copy_data(NodeView& view, std::string name, bool from_CM, float x, float y)
         r->height = cm.height;
         r->attr_lines = cm.attr_lines;
         r->method_lines = cm.method_lines;
+        r->kind = cm.kind;
         const std::string attributes = text_of(*cm.AD);
-        for (char c : attributes) std::cout << c << '\n';
+        if (traces_on())
+            for (char c : attributes) std::cout << c << '\n';
         store_text(*r->AD, attributes);
         const std::string methods = text_of(*cm.MD);
         store_text(*r->MD, methods);

@@ -44,6 +44,16 @@ void DrawBatch::add_rect(sf::Vector2f at, sf::Vector2f size, sf::Color fill, flo
     for (const auto& band : bands) add_polygon(band, 4, at, outline);
 }
 
+void DrawBatch::add_band(sf::Vector2f a, sf::Vector2f b, float width, sf::Color c)
+{
+    const sf::Vector2f d = b - a;
+    const float length = std::hypot(d.x, d.y);
+    if (length <= 0.f) return;
+    const sf::Vector2f n(-d.y / length * width / 2, d.x / length * width / 2);
+    const sf::Vector2f corners[4] = {a + n, b + n, b - n, a - n};
+    add_polygon(corners, 4, {}, c);
+}
+
 void DrawBatch::add_line(sf::Vector2f from, sf::Vector2f to, sf::Color color)
 {
     // In pixels, a line primitive lights the row its y falls in, from where it

@@ -29,6 +29,10 @@ public:
     void add_mesh(const ShapeMesh& mesh, sf::Vector2f at, sf::Color fill, sf::Color outline);
     void add_rect(sf::Vector2f at, sf::Vector2f size, sf::Color fill, float thickness = 0.f,
                   sf::Color outline = sf::Color::White);
+    // A convex polygon, filled.
+    void add_convex(const sf::Vector2f* points, std::size_t n, sf::Color c) { add_polygon(points, n, {}, c); }
+    // A straight band `width` units wide from a to b, its ends square.
+    void add_band(sf::Vector2f a, sf::Vector2f b, float width, sf::Color c);
     // A one-pixel horizontal line, covering the pixels a line primitive covers.
     void add_line(sf::Vector2f from, sf::Vector2f to, sf::Color color);
     void add_text(const TextLayout& text, sf::Vector2f at, sf::Color color);

@@ -2,7 +2,11 @@
 
 #include "diagram/box_geometry.h"
 #include "diagram/class_layout.h"
+#include "diagram/chooser_draw.h"
 #include "diagram/edit_marks.h"
+#include "diagram/link_marks.h"
+#include "uml/uml_names.h"
+#include "connector/link_notation.h"
 #include "state/shared_state.h"
 
 #include <iostream>
@@ -83,6 +87,19 @@ void build_box(NodeView& view, const ClassRecord& r, ClassPieces& p)
     batch.copy_since(start, p.box);
 }
 
+// A class of a kind other than plain shows it above the box, centred over the name.
+void add_stereotype(NodeView& view, const ClassPieces& p)
+{
+    const std::string_view stereotype = stereotype_of(p.kind);
+    if (stereotype.empty()) return;
+    const unsigned size = view.attr_text.getCharacterSize();
+    layout_text(view.batch.atlas, view.attr_text.getFont(), size, std::string(stereotype), view.stereotype_layout);
+    const sf::FloatRect& b = view.stereotype_layout.bounds;
+    const sf::Vector2f at(p.px + p.width / 2 - (b.left + b.width) / 2, p.py - stereotype_rise);
+    if (p.detail.name_bars) view.batch.add_text_bars(view.stereotype_layout, at, notation_ink);
+    else view.batch.add_text(view.stereotype_layout, at, notation_ink);
+}
+
 // Adds the handles and texts, placed and coloured by build_box and the edit marks.
 void build_marks(NodeView& view, ClassPieces& p)
 {
@@ -100,6 +117,7 @@ void build_marks(NodeView& view, ClassPieces& p)
     text(view.name_layout, view.name_text, p.detail.name_bars);
     text(view.attr_layout, view.attr_text, p.detail.text_bars);
     text(view.method_layout, view.method_text, p.detail.text_bars);
+    add_stereotype(view, p);
     batch.copy_since(start, p.marks);
 }
 
@@ -155,15 +173,29 @@ void draw_class_under_links(NodeView& view, sf::RenderTarget& target, ClassRecor
 
 void draw_all_links(NodeView& view, sf::RenderTarget& target)
 {
-    view.batch.flush(target);  // the links lie over every box
     const float scale = view.batch.pixels_per_unit();
+    // The selected link is looked for rather than followed: an undo may have freed it.
+    for (const LinkRecord* l = link_list; view.selected_link && l; l = l->next)
+        if (l == view.selected_link) add_link_highlight(view, anchor(*l->from, l->from_side), anchor(*l->to, l->to_side));
+    view.batch.flush(target);  // the links lie over every box
     const std::size_t strips = curve_strips(scale);
     for (const LinkRecord* l = link_list; l; l = l->next) {
         const sf::Vector2f from = anchor(*l->from, l->from_side), to = anchor(*l->to, l->to_side);
         if (!view.batch.visible(curve_box(from, to, scale))) continue;
-        view.connector.add_to_batch(from, to, curve_segments(from, to, scale), strips);
+        view.connector.add_to_batch(from, to, curve_segments(from, to, scale), strips, link_style(l->kind).dashed);
     }
     view.connector.draw_batch(target);
+    // Marks and texts stand beyond the curve's box: a link just out of sight may still show them.
+    for (const LinkRecord* l = link_list; l; l = l->next) {
+        if (l->kind == LinkKind::plain && !l->label[0] && !l->from_mult[0] && !l->from_role[0] && !l->to_mult[0] &&
+            !l->to_role[0])
+            continue;
+        const sf::Vector2f from = anchor(*l->from, l->from_side), to = anchor(*l->to, l->to_side);
+        sf::FloatRect reach = curve_box(from, to, scale);
+        const float margin = notation_reach * mark_scale(scale);
+        reach = {reach.left - margin, reach.top - margin, reach.width + 2 * margin, reach.height + 2 * margin};
+        if (view.batch.visible(reach)) add_link_notation(view, *l, from, to);
+    }
 }
 
 void draw_class_over_links(NodeView& view)
@@ -191,4 +223,5 @@ void draw_classes_pass(NodeView& view, sf::RenderTarget& target)
     }
     view.batch.flush(target);
     view.pieces.resize(view.pieces_used);  // deleted classes leave nothing behind
+    draw_chooser(view, target);
 }

@@ -11,6 +11,6 @@ void draw_attribute_edit(NodeView& view, ClassRecord& r, const std::string& attr
 void draw_method_edit(NodeView& view, ClassRecord& r, const std::string& methods);
 void draw_name_edit(NodeView& view, const ClassRecord& r, const std::string& name);
 
-// Places the caret after the end of `text`, laid out as `layout` from the string
-// `s`, and draws it in the visible part of its blink.
-void draw_caret(NodeView& view, const sf::Text& text, const TextLayout& layout, const std::string& s);
+// Draws the selection behind `s`, the edited text placed and styled as `text`,
+// and the caret at its stop in the visible part of its blink.
+void draw_caret(NodeView& view, const sf::Text& text, const std::string& s);

@@ -5,10 +5,26 @@
 // events and before the drawing pass of the same frame.
 
 #include "diagram/node_view.h"
+#include "diagram/zones.h"
 
 #include <cstdint>
+#include <optional>
 
 void update_classes(NodeView& view);
+
+// The class a press at `p` acts on: the last in list order whose box or handle
+// holds it, as it is drawn over the others; null on empty canvas.
+const ClassRecord* topmost_class_at(Point p, float handle_margin);
+
+// Link selection and the chooser: a fresh press on a link (on empty canvas,
+// never through a class) selects it and offers its chooser, a right press
+// offers the chooser of the link or class under it, a press on the chooser or
+// a chooser key while it is offered makes that choice, a press elsewhere puts
+// it away. Runs right after the press is resolved, before the classes' steps.
+void update_choosing(NodeView& view);
+
+// Deletes the selected link; false when no link is selected.
+bool delete_selected_link(NodeView& view);
 
 // Per-class steps over view.cursor.
 void handle_links(NodeView& view);
@@ -28,6 +44,23 @@ bool same_data(ClassRecord* B, std::uint8_t S, ClassRecord* A, std::uint8_t* let
 void edit_name(NodeView& view);
 void edit_attributes(NodeView& view);
 void edit_methods(NodeView& view);
+
+enum class TextSection { name, attributes, methods };
+
+// The class and the text being edited.
+struct EditPlace {
+    ClassRecord* record;
+    TextSection section;
+};
+std::optional<EditPlace> edit_place(const NodeView& view);
+
+// The text Tab (Shift+Tab: `back`) moves on to: name, attributes, methods, and
+// round to the name again.
+TextSection tab_order(TextSection from, bool back);
+
+// Starts editing a class's text as a press on it would, with the caret at its
+// end; any other edit is ended first.
+void start_edit(NodeView& view, ClassRecord& r, TextSection section);
 
 // Whether a name, attribute or method text is being edited.
 bool text_edit_active(const NodeView& view);

@@ -5,6 +5,7 @@
 // current class's pieces go; the batch turns them into triangles.
 
 #include "connector/connector.h"
+#include "diagram/chooser.h"
 #include "diagram/class_pieces.h"
 #include "diagram/draw_batch.h"
 #include "diagram/records.h"
@@ -48,6 +49,17 @@ struct NodeView {
     bool method_editing = false;
     char name_edit_key[name_capacity] = {};
     bool name_editing = false;
+    // The press that placed the caret in the edited text is still held: the
+    // pointer's moves select from there.
+    bool text_drag = false;
+    // The edited field's text and its box's size when the edit began: an edit
+    // that has not changed the text leaves the box as it was.
+    std::string edit_start_text;
+    // Grows whenever an edit ends, so that the document records each edit as a
+    // step of its own even when a press goes straight into another text.
+    unsigned edits_ended = 0;
+    float edit_start_width = 0.f;
+    float edit_start_height = 0.f;
     char active_key[name_capacity] = {};
     bool active = false;
     // The left press being held belongs to one class at most: the topmost under
@@ -74,6 +86,17 @@ struct NodeView {
     ShapeMesh handle_mesh_small;  // the same with fewer points, once a handle is a few pixels wide
     ShapeMesh handle_mesh_square; // a square of the same area, once it is hardly more than three
     TextLayout name_layout, attr_layout, method_layout;
+    TextLayout link_text_layout, stereotype_layout;
+    // The link a press selected (null when none): highlighted, offered the chooser, removed by Delete.
+    LinkRecord* selected_link = nullptr;
+    // The chooser on offer, for the selected link or for the class keyed
+    // chooser_class_key, beside the window point where it was asked for. Its
+    // layout is the one last drawn, so that a press hits what is seen.
+    bool chooser_open = false;
+    bool chooser_for_class = false;
+    char chooser_class_key[name_capacity] = {};
+    sf::Vector2f chooser_at;
+    ChooserLayout chooser_layout;
     std::vector<ClassPieces> pieces;  // one per class, in list order
     std::size_t pieces_used = 0;      // classes drawn so far this frame
     ClassTurn turn;

@@ -1,5 +1,7 @@
 #include "diagram/text_admission.h"
 
+#include "text/utf8_chars.h"
+
 #include <algorithm>
 
 namespace {
@@ -15,13 +17,17 @@ bool completes_field_end(const std::string& text, char c)
 
 std::string admit_typing(const std::string& stored, const std::string& typed, std::size_t capacity)
 {
-    const auto diverge = std::mismatch(stored.begin(), stored.end(), typed.begin(), typed.end());
-    std::string result(typed.begin(), diverge.second);
-    for (auto it = diverge.second; it != typed.end(); ++it) {
-        if (result.size() >= capacity) break;
+    std::size_t i = static_cast<std::size_t>(
+        std::mismatch(stored.begin(), stored.end(), typed.begin(), typed.end()).second - typed.begin());
+    // The shared part ends at a character's start, so no character is split.
+    while (i > 0 && continues_char(typed, i)) --i;
+    std::string result = typed.substr(0, i);
+    while (i < typed.size()) {
+        const std::size_t size = char_at(typed, i).size;
+        if (result.size() + size > capacity) break;
         // A NUL would end the field early; the field end sequence would split it on reading.
-        if (*it == '\0' || completes_field_end(result, *it)) continue;
-        result.push_back(*it);
+        if (typed[i] != '\0' && !completes_field_end(result, typed[i])) result.append(typed, i, size);
+        i += size;
     }
     return result;
 }

@@ -2,14 +2,16 @@
 
 #include "diagram/box_geometry.h"
 #include "diagram/box_of.h"
+#include "diagram/caret_geometry.h"
 #include "diagram/text_admission.h"
 #include "state/shared_state.h"
+#include "text/caret_moves.h"
 
 #include <iostream>
 
 namespace {
 
-enum class Section { name, attributes, methods };
+using Section = TextSection;
 constexpr Section sections[] = {Section::name, Section::attributes, Section::methods};
 
 // One editor's state in the view, and its trace lines.
@@ -93,11 +95,44 @@ void leave(NodeView& v, Section s, ClassRecord* r)
 {
     const Slot e = slot(v, s);
     if (e.editing && r) copy_back(e, field_of(*r, s));
+    if (e.editing) ++v.edits_ended;
     std::cout << "ative attributeEdite out rest\n";
     // A name edit that Enter already ended no longer owns skip_enter.
     if (s == Section::name && e.editing) mode_flags.clear(Mode::skip_enter);
+    // Keys no longer reach a text: Delete deletes the class again, arrows pan.
+    if (e.editing) mode_flags.clear(Mode::text_input);
     e.editing = false;
+    v.text_drag = false;
     store_name(e.key, left_edit_key);
+}
+
+// Where the section's text lies and how it is drawn, for placing the caret.
+struct Placement {
+    TextFace face;
+    sf::Vector2f origin;
+};
+
+Placement placement(NodeView& v, Section s, const ClassRecord& r)
+{
+    const BoxGeometry g = box_geometry(r);
+    switch (s) {
+    case Section::name: {
+        const sf::FloatRect n = text_bounds(v, v.name_text, name_of(r.UserName));
+        return {{v.batch.atlas, v.name_text.getFont(), v.name_text.getCharacterSize()},
+                name_geometry(g, {n.width, n.height}).text};
+    }
+    case Section::attributes:
+        return {{v.batch.atlas, v.attr_text.getFont(), v.attr_text.getCharacterSize()}, g.attr_text};
+    case Section::methods:
+        break;
+    }
+    return {{v.batch.atlas, v.method_text.getFont(), v.method_text.getCharacterSize()}, g.method_text};
+}
+
+std::size_t stop_under_pointer(NodeView& v, Section s, const ClassRecord& r)
+{
+    const Placement p = placement(v, s, r);
+    return stop_at(p.face, input_buffer, mouse_canvas - p.origin);
 }
 
 // The one input buffer serves one edit: whatever else was edited is ended first,
@@ -117,6 +152,12 @@ void start(NodeView& v, Section s, ClassRecord& r)
     store_name(e.key, r.PrimaryKey);
     e.editing = true;
     input_buffer = f.read();
+    input_caret = EditCaret{};
+    input_caret.capacity = f.capacity();
+    input_caret.single_line = s == Section::name;
+    v.edit_start_text = input_buffer;
+    v.edit_start_width = r.width;
+    v.edit_start_height = r.height;
     mode_flags.set(Mode::text_input);
 }
 
@@ -128,12 +169,24 @@ void run_editor(NodeView& v, Section s, bool in_zone)
     if (v.press_fresh) {
         // Only the class the press landed on starts an edit, and only when the
         // press started neither a header drag nor a link drag.
-        if (in_zone && !v.dragging && !v.linking && v.press_target == &r)
+        if (in_zone && !v.dragging && !v.linking && v.press_target == &r) {
+            const bool again = e.editing && same_key(e.key, r.PrimaryKey);
             start(v, s, r);
-        else if (same_key(e.key, r.PrimaryKey))
+            // A press that starts an edit puts the caret at the end, ready to
+            // add or take back; one inside the text being edited puts it where
+            // it landed, and dragging on from there selects.
+            place_caret(input_buffer, input_caret, again ? stop_under_pointer(v, s, r) : input_buffer.size(),
+                        false);
+            v.text_drag = again;
+        } else if (same_key(e.key, r.PrimaryKey)) {
             leave(v, s, &r);
+        }
     }
-    if (e.editing && same_key(e.key, r.PrimaryKey)) copy_back(e, field_of(r, s));
+    if (!e.editing || !same_key(e.key, r.PrimaryKey)) return;
+    copy_back(e, field_of(r, s));
+    if (!mouse_flags.test(Mouse::left_pending)) v.text_drag = false;
+    if (v.text_drag && !v.press_fresh)
+        place_caret(input_buffer, input_caret, stop_under_pointer(v, s, r), true);
 }
 
 } // namespace
@@ -168,6 +221,33 @@ void end_edit(NodeView& view)
 {
     for (Section s : sections)
         if (slot(view, s).editing) leave(view, s, record_keyed(slot(view, s).key));
+}
+
+std::optional<EditPlace> edit_place(const NodeView& view)
+{
+    const struct {
+        bool editing;
+        const char* key;
+        Section section;
+    } edits[] = {{view.name_editing, view.name_edit_key, Section::name},
+                 {view.attr_editing, view.attr_edit_key, Section::attributes},
+                 {view.method_editing, view.method_edit_key, Section::methods}};
+    for (const auto& e : edits)
+        if (e.editing)
+            if (ClassRecord* r = record_keyed(e.key)) return EditPlace{r, e.section};
+    return std::nullopt;
+}
+
+TextSection tab_order(TextSection from, bool back)
+{
+    const std::size_t i = static_cast<std::size_t>(from);
+    return sections[(i + (back ? 2 : 1)) % 3];
+}
+
+void start_edit(NodeView& view, ClassRecord& r, TextSection section)
+{
+    start(view, section, r);
+    place_caret(input_buffer, input_caret, input_buffer.size(), false);
 }
 
 void end_all_editing(NodeView& view)

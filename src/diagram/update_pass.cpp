@@ -13,26 +13,12 @@ bool canvas_press_held()
     return mouse_flags.test(Mouse::left_pending) && !mouse_flags.test(Mouse::frame_press);
 }
 
-// The class a press acts on: the last in list order whose box or handle holds
-// the pointer, as it is drawn over the others.
-const ClassRecord* topmost_at(Point p, float handle_margin)
-{
-    const ClassRecord* top = nullptr;
-    for (const ClassRecord* r = class_list; r; r = r->next) {
-        const BoxRect b = box_of(*r);
-        if (inside_box(b, p) || in_handle_zone(b, 'L', handle_margin, p) ||
-            in_handle_zone(b, 'R', handle_margin, p) || in_handle_zone(b, 'D', handle_margin, p))
-            top = r;
-    }
-    return top;
-}
-
 void resolve_press(NodeView& v)
 {
     const bool held = canvas_press_held();
     v.press_fresh = held && !v.press_seen;
     v.press_seen = held;
-    if (v.press_fresh) v.press_target = topmost_at(pointer(), v.handle_margin);
+    if (v.press_fresh) v.press_target = topmost_class_at(pointer(), v.handle_margin);
 }
 
 // The class the press landed on becomes active. A press elsewhere deactivates
@@ -52,15 +38,29 @@ void select_class(NodeView& v)
 
 } // namespace
 
+const ClassRecord* topmost_class_at(Point p, float handle_margin)
+{
+    const ClassRecord* top = nullptr;
+    for (const ClassRecord* r = class_list; r; r = r->next) {
+        const BoxRect b = box_of(*r);
+        if (inside_box(b, p) || in_handle_zone(b, 'L', handle_margin, p) ||
+            in_handle_zone(b, 'R', handle_margin, p) || in_handle_zone(b, 'D', handle_margin, p))
+            top = r;
+    }
+    return top;
+}
+
 void update_classes(NodeView& view)
 {
     view.link_target_set = false;
     resolve_press(view);
+    update_choosing(view);
     for (view.cursor = class_list; view.cursor; view.cursor = view.cursor->next)
         handle_links(view);
 
     if (ui_flags.test(Ui::delete_request)) {
-        delete_active(view);
+        // Delete takes the selected link when there is one, the active class otherwise.
+        if (!delete_selected_link(view)) delete_active(view);
         ui_flags.clear(Ui::delete_request);
     }
 

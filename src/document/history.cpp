@@ -17,6 +17,7 @@ void History::start(std::wstring path)
     current_ = 0;
     bytes_ = 0;
     auto doc = std::make_shared<Document>();
+    doc->id = next_document_++;
     doc->path = std::move(path);
     push(doc);
     doc->saved_serial = entries_.back().serial;
@@ -37,6 +38,7 @@ bool History::commit()
 void History::commit_document(std::wstring path, bool saved)
 {
     auto doc = std::make_shared<Document>();
+    doc->id = next_document_++;
     doc->path = std::move(path);
     push(doc);
     if (saved) doc->saved_serial = entries_.back().serial;
@@ -120,4 +122,15 @@ const std::wstring& History::path() const
 std::uint64_t History::revision() const
 {
     return entries_[current_].serial;
+}
+
+std::uint64_t History::document() const
+{
+    return entries_[current_].doc->id;
+}
+
+bool History::leaves_document(bool undo) const
+{
+    if (undo ? current_ == 0 : current_ + 1 >= entries_.size()) return false;
+    return entries_[undo ? current_ - 1 : current_ + 1].doc != entries_[current_].doc;
 }

@@ -51,6 +51,11 @@ public:
     bool modified() const;
     // The file of the current state's document; empty while untitled.
     const std::wstring& path() const;
+    // Names the current state's document: "New", "Open" and a restored copy
+    // each begin another, and undo and redo may go back and forth between them.
+    std::uint64_t document() const;
+    // Whether undo (redo) would make another document's state current.
+    bool leaves_document(bool undo) const;
 
     std::size_t undo_steps() const { return current_; }
     std::size_t redo_steps() const { return entries_.size() - 1 - current_; }
@@ -65,6 +70,7 @@ private:
     // A document is shared by its consecutive steps: saving it under a new name
     // renames every step of it, and `saved_serial` is the step its file holds.
     struct Document {
+        std::uint64_t id = 0;
         std::wstring path;
         std::uint64_t saved_serial = 0;  // 0: no step is what the file holds
     };
@@ -84,4 +90,5 @@ private:
     std::size_t current_ = 0;
     std::size_t bytes_ = 0;
     std::uint64_t next_serial_ = 1;
+    std::uint64_t next_document_ = 1;
 };

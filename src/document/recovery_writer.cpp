@@ -5,7 +5,7 @@
 #include "report/report.h"
 #include "report/wording.h"
 
-RecoveryWriter::RecoveryWriter(std::filesystem::path file) : file_(std::move(file))
+RecoveryWriter::RecoveryWriter()
 {
     thread_ = std::thread([this] { run(); });
 }
@@ -20,21 +20,21 @@ RecoveryWriter::~RecoveryWriter()
     thread_.join();
 }
 
-void RecoveryWriter::write(std::vector<std::uint8_t> plain, std::wstring source)
+void RecoveryWriter::write(const std::filesystem::path& file, std::vector<std::uint8_t> plain, std::wstring source)
 {
-    ask({false, std::move(plain), std::move(source)});
+    ask(file, {false, std::move(plain), std::move(source)});
 }
 
-void RecoveryWriter::remove()
+void RecoveryWriter::remove(const std::filesystem::path& file)
 {
-    ask({true, {}, {}});
+    ask(file, {true, {}, {}});
 }
 
-void RecoveryWriter::ask(Request r)
+void RecoveryWriter::ask(const std::filesystem::path& file, Request r)
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        pending_ = std::move(r);
+        pending_[file] = std::move(r);
     }
     wake_.notify_one();
 }
@@ -42,30 +42,31 @@ void RecoveryWriter::ask(Request r)
 void RecoveryWriter::wait()
 {
     std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [this] { return !pending_ && !working_; });
+    done_.wait(lock, [this] { return pending_.empty() && !working_; });
 }
 
 void RecoveryWriter::run()
 {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return pending_ || stopping_; });
-        if (!pending_) return;  // stopping, with nothing left to do
-        Request r = std::move(*pending_);
-        pending_.reset();
+        wake_.wait(lock, [this] { return !pending_.empty() || stopping_; });
+        if (pending_.empty()) return;  // stopping, with nothing left to do
+        const std::filesystem::path file = pending_.begin()->first;
+        Request r = std::move(pending_.begin()->second);
+        pending_.erase(pending_.begin());
         working_ = true;
         lock.unlock();
 
         std::string problem;
         if (r.remove)
-            remove_recovery_copy(file_);
+            remove_recovery_copy(file);
         else
-            problem = write_recovery_copy(file_, std::move(r.plain), r.source);
+            problem = write_recovery_copy(file, std::move(r.plain), r.source);
 
         lock.lock();
         working_ = false;
         if (!problem.empty() && !failing_)
-            report_problem(wording::cannot_keep_recovery_copy(file_.u8string(), problem));
+            report_problem(wording::cannot_keep_recovery_copy(file.u8string(), problem));
         failing_ = !problem.empty();
         done_.notify_all();
     }

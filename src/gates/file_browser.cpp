@@ -3,9 +3,12 @@
 #include "platform/console.h"
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <unordered_map>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -23,6 +26,21 @@ void list_files(const fs::path& folder, std::vector<std::string>& list)
     } catch (const std::exception& e) {
         console::wide_err(L"Error: " + platform::from_utf8(e.what()) + L"\n");
     }
+}
+
+void order_files(std::vector<std::string>& list, const std::vector<std::wstring>& order)
+{
+    std::unordered_map<std::wstring, std::size_t> place;
+    for (std::size_t i = 0; i < order.size(); ++i) place.emplace(order[i], i);
+    std::vector<std::pair<std::size_t, std::string>> ranked;
+    ranked.reserve(list.size());
+    for (std::string& name : list) {
+        const auto found = place.find(platform::from_locale_text(name));
+        ranked.emplace_back(found == place.end() ? order.size() : found->second, std::move(name));
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < list.size(); ++i) list[i] = std::move(ranked[i].second);
 }
 
 void read_file(const std::string& path, std::vector<char>& buffer)

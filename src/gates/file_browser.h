@@ -13,6 +13,11 @@
 // cleared first. Errors are reported on standard error and end the listing.
 void list_files(const std::filesystem::path& folder, std::vector<std::string>& list);
 
+// Puts the names of `list` in the order of `order` (names as the platform
+// shows them): those that `order` holds first, in its order, then the others
+// as they were listed.
+void order_files(std::vector<std::string>& list, const std::vector<std::wstring>& order);
+
 // Appends the file's bytes, untranslated, to `buffer`.
 void read_file(const std::string& path, std::vector<char>& buffer);
 

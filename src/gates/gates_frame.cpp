@@ -1,5 +1,6 @@
 // One frame of the generation window. The window has no title bar, so it
-// follows the pointer itself: mouse_desktop against its own position.
+// follows the pointer itself: the desktop pointer against its own position,
+// read in each of its frames, whatever the main window does.
 
 #include "gates/gates_w.h"
 
@@ -15,6 +16,8 @@
 #include "report/report.h"
 #include "report/wording.h"
 #include "state/shared_state.h"
+
+#include <SFML/Window/Mouse.hpp>
 
 #include <iostream>
 
@@ -210,7 +213,7 @@ void GatesW::run_frame()
     // a window that is gone.
     if (window.isOpen()) {
         const GatesLayout places = layout();
-        const sf::Vector2f pointer = mouse_desktop.load();
+        const sf::Vector2f pointer(sf::Mouse::getPosition());
         drag(pointer, gates_hit(places, local(pointer)).test(GatesTarget::drag_strip));
         if (pointer_pass(gates_hit(places, local(pointer)))) draw();
     }

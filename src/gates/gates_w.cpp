@@ -49,7 +49,8 @@ platform::NativeWindow GatesW::native_handle() const
 void GatesW::open_window()
 {
     const std::uint64_t before = message_serial();
-    const std::size_t files = generate_files(snapshot_diagram(), data_folder());
+    const DiagramSource diagram = snapshot_diagram();
+    const std::size_t files = generate_files(diagram, data_folder());
     report_summary(wording::generated(files, platform::to_utf8(data_folder())), before);
 
     try {
@@ -66,11 +67,14 @@ void GatesW::open_window()
 
     const std::string folder = data_folder_narrow();
     list_files(platform::fs_path(data_folder()), file_list);
+    // Each class's header and source together, in the diagram's order.
+    order_files(file_list, generated_file_names(diagram.classes));
     for (std::size_t i = 0; i < file_list.size(); ++i)
         std::cout << "file" << i << ":" << file_list[i] << '\n';
 
     const std::string preview = file_list.empty() ? std::string("empty") : preview_of(folder + file_list[0]);
-    if (!file_list.empty()) file_name_text.setString(platform::from_locale_text(file_list[0]));
+    // Nothing generated shows as nothing, never as the name an earlier opening showed.
+    file_name_text.setString(file_list.empty() ? std::wstring(L"empty") : platform::from_locale_text(file_list[0]));
 
     platform::set_topmost(native_handle(), true);
 

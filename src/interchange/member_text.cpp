@@ -62,6 +62,14 @@ std::string mermaid_generics(std::string_view text)
     return out;
 }
 
+bool plantuml_method(std::string_view line)
+{
+    std::string_view t = trimmed(line);
+    if (take(t, "{field}")) return false;
+    if (take(t, "{method}")) return true;
+    return t.find('(') != std::string_view::npos;
+}
+
 MemberText mermaid_member(std::string_view line)
 {
     std::string t = mermaid_generics(trimmed(line));

@@ -13,6 +13,8 @@ struct MemberText {
 // A PlantUML member stays as written; "{field}" and "{method}" say which
 // section it goes to and are dropped, otherwise a '(' makes a method.
 MemberText plantuml_member(std::string_view line);
+// Whether PlantUML reads the line as a method.
+bool plantuml_method(std::string_view line);
 
 // A Mermaid member: "~T~" generics become "<T>", a return type after the
 // parameters gets its colon ("+area(int a) double" -> "+area(int a):double"),

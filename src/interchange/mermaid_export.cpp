@@ -2,6 +2,7 @@
 
 #include "interchange/position_comment.h"
 #include "interchange/text_export.h"
+#include "interchange/text_scan.h"
 
 #include <cctype>
 
@@ -26,10 +27,28 @@ std::string base_of(const std::string& name)
     return generic_name(name) ? name.substr(0, angle) : name;
 }
 
+bool keyword(std::string_view name)
+{
+    static const char* const words[] = {"callback", "class",     "classDef", "classDiagram", "click",
+                                        "cssClass", "direction", "link",     "namespace",    "note",
+                                        "style"};
+    for (const char* w : words)
+        if (name == w) return true;
+    return false;
+}
+
 std::string wanted_id(const ClassState& c)
 {
     const std::string base = base_of(c.name);
-    return plain_identifier(base) ? base : "";
+    return plain_identifier(base) && !keyword(base) ? base : "";
+}
+
+// A member line that a body would read as its end, a comment or an
+// annotation; it is written outside the body ("Shape : line") instead.
+bool outside_only(std::string_view line)
+{
+    const std::string_view t = trimmed(line);
+    return starts_with(t, "}") || starts_with(t, "%%") || starts_with(t, "<<");
 }
 
 // "Box<List<T>>" as Mermaid writes it: "Box~List~T~~".
@@ -67,24 +86,47 @@ void write_class(std::string& out, const ClassState& c, const std::string& id)
     out += "class ";
     out += own_name ? tilde_generics(c.name) : id + "[" + quoted(c.name) + "]";
     const char* note = annotation(c.kind);
-    const std::vector<std::string_view> attributes = member_lines(c.attributes), methods = member_lines(c.methods);
-    if (!note && attributes.empty() && methods.empty()) {
-        out += '\n';
-        return;
+    bool inside = false, outside = false;
+    for (const std::string* text : {&c.attributes, &c.methods})
+        for_each_member_line(*text, [&](std::string_view l) { (outside_only(l) ? outside : inside) = true; });
+    if (note || inside) {
+        // A labelled class gets its body in a second declaration.
+        if (!own_name) {
+            out += "\nclass ";
+            out += id;
+        }
+        out += " {\n";
+        if (note) {
+            out += "  ";
+            out += note;
+            out += '\n';
+        }
+        for (const std::string* text : {&c.attributes, &c.methods})
+            for_each_member_line(*text, [&](std::string_view l) {
+                if (outside_only(l)) return;
+                out += "  ";
+                out += l;
+                out += '\n';
+            });
+        out += "}";
     }
-    // A labelled class gets its body in a second declaration.
-    if (!own_name) out += "\nclass " + id;
-    out += " {\n";
-    if (note) out += std::string("  ") + note + '\n';
-    for (const std::string_view l : attributes) out += "  " + std::string(l) + '\n';
-    for (const std::string_view l : methods) out += "  " + std::string(l) + '\n';
-    out += "}\n";
+    out += '\n';
+    if (!outside) return;
+    for (const std::string* text : {&c.attributes, &c.methods})
+        for_each_member_line(*text, [&](std::string_view l) {
+            if (!outside_only(l)) return;
+            out += id;
+            out += " : ";
+            out += l;
+            out += '\n';
+        });
 }
 
 void write_end(std::string& out, const std::string& multiplicity, const std::string& role)
 {
-    const std::string e = end_text(multiplicity, role);
-    if (!e.empty()) out += ' ' + quoted(e);
+    if (multiplicity.empty() && role.empty()) return;
+    out += ' ';
+    out += quoted(end_text(multiplicity, role));
 }
 
 void write_link(std::string& out, const LinkState& l, const std::vector<std::string>& ids)
@@ -109,7 +151,10 @@ void write_link(std::string& out, const LinkState& l, const std::vector<std::str
     else write_end(out, l.to_mult, l.to_role);
     out += ' ';
     out += object_first ? ids[l.from] : ids[l.to];
-    if (!l.label.empty()) out += " : " + l.label;
+    if (!l.label.empty()) {
+        out += " : ";
+        out += l.label;
+    }
     out += '\n';
 }
 
@@ -118,12 +163,14 @@ void write_link(std::string& out, const LinkState& l, const std::vector<std::str
 std::string export_mermaid(const DiagramState& diagram)
 {
     const std::vector<std::string> ids = text_ids(diagram, wanted_id);
-    std::string out = "classDiagram\n";
+    std::string out;
+    out.reserve(expected_size(diagram));
+    out += "classDiagram\n";
     for (std::size_t i = 0; i < diagram.classes.size(); ++i) write_class(out, *diagram.classes[i], ids[i]);
     for (const LinkState& l : diagram.links) write_link(out, l, ids);
     for (std::size_t i = 0; i < diagram.classes.size(); ++i)
-        out += "%% " + position_comment(ids[i], diagram.classes[i]->px, diagram.classes[i]->py) + '\n';
+        write_comment(out, "%% ", position_comment(ids[i], diagram.classes[i]->px, diagram.classes[i]->py));
     for (std::size_t k = 0; k < diagram.links.size(); ++k)
-        out += "%% " + sides_comment(k, diagram.links[k].from_side, diagram.links[k].to_side) + '\n';
+        write_comment(out, "%% ", sides_comment(k, diagram.links[k].from_side, diagram.links[k].to_side));
     return out;
 }

@@ -7,10 +7,35 @@
 
 namespace {
 
-std::string wanted_id(const ClassState& c) { return plain_identifier(c.name) ? c.name : ""; }
+// Words that open a line of their own: a class so named goes by an alias.
+bool keyword(std::string_view name)
+{
+    static const char* const words[] = {
+        "abstract", "actor", "allowmixing", "allow_mixing", "annotation", "artifact", "as", "autonumber",
+        "boundary", "caption", "class", "collections", "component", "control", "deactivate", "activate",
+        "end", "endif", "endlegend", "endnamespace", "endpackage", "entity", "enum", "exception", "extends",
+        "footer", "header", "hide", "implements", "interface", "left", "legend", "mainframe", "metaclass",
+        "namespace", "newpage", "node", "note", "object", "package", "page", "participant", "protocol", "queue",
+        "remove", "restore", "scale", "set", "show", "skin", "skinparam", "start", "state", "stop", "struct",
+        "title", "together", "top", "usecase"};
+    for (const char* w : words)
+        if (name == w) return true;
+    return false;
+}
+
+std::string wanted_id(const ClassState& c) { return plain_identifier(c.name) && !keyword(c.name) ? c.name : ""; }
+
+// A member line that would read as something else in a body: a comment, the
+// body's end, a section separator.
+bool needs_section_mark(std::string_view line)
+{
+    const std::string_view t = trimmed(line);
+    return starts_with(t, "'") || starts_with(t, "/'") || starts_with(t, "}") || starts_with(t, "@") ||
+           starts_with(t, "{field}") || starts_with(t, "{method}") || body_separator(t);
+}
 
 // PlantUML has no struct keyword in every version Debian ships: a stereotype says it.
-const char* keyword(ClassKind kind)
+const char* kind_keyword(ClassKind kind)
 {
     switch (kind) {
     case ClassKind::abstract_class: return "abstract class";
@@ -33,22 +58,28 @@ std::string quoted(const std::string& name)
 
 void write_members(std::string& out, const std::string& text, bool methods)
 {
-    for (const std::string_view line : member_lines(text)) {
+    for_each_member_line(text, [&](std::string_view line) {
         out += "  ";
         // The section a line lands in on reading back is said when its '(' would mislead.
-        if (plantuml_member(line).method != methods) out += methods ? "{method} " : "{field} ";
+        if (plantuml_method(line) != methods || needs_section_mark(line)) out += methods ? "{method} " : "{field} ";
         out += line;
         out += '\n';
-    }
+    });
 }
 
 void write_class(std::string& out, const ClassState& c, const std::string& id)
 {
-    out += keyword(c.kind);
+    out += kind_keyword(c.kind);
     out += ' ';
-    out += id == c.name ? id : quoted(c.name) + " as " + id;
+    if (id == c.name) {
+        out += id;
+    } else {
+        out += quoted(c.name);
+        out += " as ";
+        out += id;
+    }
     if (c.kind == ClassKind::struct_class) out += " <<struct>>";
-    if (member_lines(c.attributes).empty() && member_lines(c.methods).empty()) {
+    if (!has_member_line(c.attributes) && !has_member_line(c.methods)) {
         out += '\n';
         return;
     }
@@ -60,8 +91,9 @@ void write_class(std::string& out, const ClassState& c, const std::string& id)
 
 void write_end(std::string& out, const std::string& multiplicity, const std::string& role)
 {
-    const std::string e = end_text(multiplicity, role);
-    if (!e.empty()) out += ' ' + quoted(e);
+    if (multiplicity.empty() && role.empty()) return;
+    out += ' ';
+    out += quoted(end_text(multiplicity, role));
 }
 
 // Bases and interfaces stand to the left, so that PlantUML draws them above;
@@ -90,7 +122,10 @@ void write_link(std::string& out, const LinkState& l, const std::vector<std::str
     else write_end(out, l.to_mult, l.to_role);
     out += ' ';
     out += second;
-    if (!l.label.empty()) out += " : " + l.label;
+    if (!l.label.empty()) {
+        out += " : ";
+        out += l.label;
+    }
     out += '\n';
 }
 
@@ -99,13 +134,15 @@ void write_link(std::string& out, const LinkState& l, const std::vector<std::str
 std::string export_plantuml(const DiagramState& diagram)
 {
     const std::vector<std::string> ids = text_ids(diagram, wanted_id);
-    std::string out = "@startuml\n";
+    std::string out;
+    out.reserve(expected_size(diagram));
+    out += "@startuml\n";
     for (std::size_t i = 0; i < diagram.classes.size(); ++i) write_class(out, *diagram.classes[i], ids[i]);
     for (const LinkState& l : diagram.links) write_link(out, l, ids);
     for (std::size_t i = 0; i < diagram.classes.size(); ++i)
-        out += "' " + position_comment(ids[i], diagram.classes[i]->px, diagram.classes[i]->py) + '\n';
+        write_comment(out, "' ", position_comment(ids[i], diagram.classes[i]->px, diagram.classes[i]->py));
     for (std::size_t k = 0; k < diagram.links.size(); ++k)
-        out += "' " + sides_comment(k, diagram.links[k].from_side, diagram.links[k].to_side) + '\n';
+        write_comment(out, "' ", sides_comment(k, diagram.links[k].from_side, diagram.links[k].to_side));
     out += "@enduml\n";
     return out;
 }

@@ -273,13 +273,13 @@ void Reader::declaration(std::string_view t)
     // "Box<T>" is named "Box" in relations too.
     const std::size_t angle = id.find('<');
     const std::string base = !first_quoted && angle != std::string::npos && angle > 0 ? id.substr(0, angle) : "";
+    // With an alias, the alias alone says which class it is: two classes may share a name.
     std::optional<std::size_t> found = draft_.find(id);
-    if (!found && name != id) found = draft_.find(name);
-    if (!found && !base.empty()) found = draft_.find(base);
-    const std::size_t cls = found ? *found : class_of(id);
+    if (!found && !second && !base.empty()) found = draft_.find(base);
+    const std::size_t cls = found ? *found : first_quoted && !second ? draft_.class_named(id) : class_of(id);
     if (second || first_quoted || !base.empty()) draft_.at(cls).name = name;
     draft_.add_alias(id, cls);
-    draft_.add_alias(name, cls);
+    if (!draft_.find(name)) draft_.add_alias(name, cls);
     if (!base.empty()) draft_.add_alias(base, cls);
     for (const std::string& s : stereotypes) {
         const std::optional<ClassKind> k = kind_of_stereotype(s);

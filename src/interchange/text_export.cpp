@@ -40,12 +40,26 @@ std::vector<std::string> text_ids(const DiagramState& diagram, std::string (*wan
     return ids;
 }
 
-std::vector<std::string_view> member_lines(const std::string& text)
+bool has_member_line(std::string_view text)
 {
-    std::vector<std::string_view> out;
-    for (const std::string_view l : split_lines(text))
-        if (!trimmed(l).empty()) out.push_back(l);
-    return out;
+    bool any = false;
+    for_each_member_line(text, [&](std::string_view) { any = true; });
+    return any;
+}
+
+std::size_t expected_size(const DiagramState& diagram)
+{
+    std::size_t n = 64;
+    for (const auto& c : diagram.classes) n += c->name.size() * 3 + c->attributes.size() + c->methods.size() + 96;
+    n += diagram.links.size() * 96;
+    return n;
+}
+
+void write_comment(std::string& out, const char* mark, const std::string& comment)
+{
+    out += mark;
+    out += comment;
+    out += '\n';
 }
 
 std::string end_text(const std::string& multiplicity, const std::string& role)

@@ -16,8 +16,28 @@ bool plain_identifier(std::string_view s);
 // name that `wanted` gives another class.
 std::vector<std::string> text_ids(const DiagramState& diagram, std::string (*wanted)(const ClassState&));
 
-// A text's lines, blank ones left out.
-std::vector<std::string_view> member_lines(const std::string& text);
+// Calls `f` with each of a text's lines, blank ones left out.
+template <typename F>
+void for_each_member_line(std::string_view text, F f)
+{
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.find_first_not_of(" \t\r") != std::string_view::npos) f(line);
+        start = end + 1;
+    }
+}
+
+bool has_member_line(std::string_view text);
+
+// What a writer is about to write, for reserving room: the texts and a line's worth a class and a link.
+std::size_t expected_size(const DiagramState& diagram);
+
+// `mark`, the comment, and the line's end.
+void write_comment(std::string& out, const char* mark, const std::string& comment);
 
 // "mult role" for one end of a relation; "" when the end holds neither.
 std::string end_text(const std::string& multiplicity, const std::string& role);

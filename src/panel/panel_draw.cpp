@@ -35,7 +35,25 @@ void draw_tilted_u(SidePanel& panel)
     target.setView(canvas);
 }
 
+// In window pixels, beside the logo at the strip's middle, so that it stays
+// sharp at every zoom.
+void draw_project_title(SidePanel& panel)
+{
+    sf::RenderTarget& target = *panel.window;
+    const sf::Vector2u size = target.getSize();
+    const sf::View canvas = target.getView();
+    target.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(size.x), static_cast<float>(size.y))));
+    panel.label_project.setPosition(static_cast<float>(size.x / 2 + 30), 11.f);
+    target.draw(panel.label_project);
+    target.setView(canvas);
+}
+
 } // namespace
+
+void set_project_title(SidePanel& panel, const std::string& title)
+{
+    panel.label_project.setString(sf::String::fromUtf8(title.begin(), title.end()));
+}
 
 void draw_panel(SidePanel& panel)
 {
@@ -66,6 +84,8 @@ void draw_panel(SidePanel& panel)
     panel.deco_text.setPosition(l.deco_lo);
     panel.deco_text.setString("Lo");
     target.draw(panel.deco_text);
+
+    draw_project_title(panel);
 
     draw_glyphs(panel);
     target.draw(panel.glyph_strip);

@@ -43,6 +43,7 @@ SidePanel::SidePanel(sf::RenderTarget& target)
     setup_text(label_generation, "Generation", 18, label_fill);
     setup_text(label_arrange, "Arrange", 18, label_fill);
     setup_text(deco_text, "Ki", 18, sf::Color(52, 109, 77, 255));
+    setup_text(label_project, "", 17, sf::Color(200, 200, 200, 255));
 
     const std::wstring logo_path = exe_dir + L"texture" + platform::path_separator() + L"whiteS_L.png";
     console::wide_out(L"pwstri::" + logo_path + L"\n");

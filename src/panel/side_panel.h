@@ -15,6 +15,7 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
 
+#include <string>
 #include <vector>
 
 struct SidePanel {
@@ -49,6 +50,8 @@ struct SidePanel {
     bool cube_toggle = true;
     sf::RenderTarget* window;
     sf::Text deco_text;
+    // The title strip's text: the project's file name and its unsaved mark.
+    sf::Text label_project;
 
     // The frame's layout, kept for drawing.
     PanelLayout layout;
@@ -64,6 +67,9 @@ void layout_panel(SidePanel& panel);
 void hit_test_panel(SidePanel& panel);
 // Draws the panel over the canvas.
 void draw_panel(SidePanel& panel);
+
+// What the title strip says from now on (UTF-8).
+void set_project_title(SidePanel& panel, const std::string& title);
 
 // The cube pattern from the window pixel (px, py).
 void draw_cubes(SidePanel& panel, float px, float py);

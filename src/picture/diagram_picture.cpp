@@ -44,12 +44,14 @@ SvgPicture svg_picture_of(const ClassRecord* classes, const LinkRecord* links, c
     p.line_spacing = line_spacing;
     for (const ClassRecord* r = classes; r; r = r->next)
         p.classes.push_back({r->px, r->py, r->width, r->height, r->attr_lines, name_of(r->UserName),
-                             text_of(*r->AD), text_of(*r->MD)});
+                             text_of(*r->AD), text_of(*r->MD), r->kind});
     for (const LinkRecord* l = links; l; l = l->next) {
         const sf::Vector2f from = anchor(*l->from, l->from_side);
         const sf::Vector2f to = anchor(*l->to, l->to_side);
         const CurveControls c = curve_controls(from, to);
-        p.links.push_back({from, c.control1, c.control2, to});
+        p.links.push_back({from, c.control1, c.control2, to, l->kind, link_text_of(l->from_mult),
+                           link_text_of(l->from_role), link_text_of(l->to_mult), link_text_of(l->to_role),
+                           link_text_of(l->label)});
     }
     return p;
 }

@@ -2,6 +2,7 @@
 
 #include "picture/diagram_picture.h"
 #include "picture/picture_format.h"
+#include "picture/png_file.h"
 #include "picture/png_picture.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -20,16 +21,20 @@ float member_line_spacing()
     return spacing > 0.f ? spacing : 18.f;
 }
 
+// A failed or interrupted write leaves the file that was there.
+bool write_bytes(const std::wstring& path, const std::uint8_t* data, std::size_t size, std::string& error)
+{
+    platform::ReplacementFile file(path);
+    if (file.is_open() && file.write(data, size) && file.commit()) return true;
+    error = file.error();
+    return false;
+}
+
 bool write_svg(const std::wstring& path, std::string& error)
 {
     const PictureFrame frame = picture_frame(diagram_content(class_list), 1.f, {0.f, 0.f});
     const std::string svg = svg_document(svg_picture_of(class_list, link_list, frame, member_line_spacing()));
-    platform::ReplacementFile file(path);
-    if (file.is_open() && file.write(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()) &&
-        file.commit())
-        return true;
-    error = file.error();
-    return false;
+    return write_bytes(path, reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size(), error);
 }
 
 bool write_png(const std::wstring& path, sf::Vector2u window, const sf::View& view, std::string& error)
@@ -39,9 +44,8 @@ bool write_png(const std::wstring& path, sf::Vector2u window, const sf::View& vi
         picture_frame(diagram_content(class_list), scale, view.getCenter() - view.getSize() / 2.f);
     sf::Image image;
     if (!render_diagram(frame, window, view, image, error)) return false;
-    if (image.saveToFile(platform::to_utf8(path))) return true;
-    error = "the PNG file could not be written";
-    return false;
+    const std::vector<std::uint8_t> png = png_file(image.getPixelsPtr(), image.getSize().x, image.getSize().y);
+    return write_bytes(path, png.data(), png.size(), error);
 }
 
 } // namespace
@@ -49,6 +53,10 @@ bool write_png(const std::wstring& path, sf::Vector2u window, const sf::View& vi
 bool export_diagram(const std::wstring& path, sf::Vector2u window, const sf::View& view)
 {
     const std::string name = platform::to_utf8(path);
+    if (!class_list) {
+        report_problem(wording::nothing_to_export());
+        return false;
+    }
     std::string error;
     bool written = false;
     switch (picture_format_of(path)) {

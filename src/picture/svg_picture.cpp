@@ -1,8 +1,11 @@
 #include "picture/svg_picture.h"
 
+#include "connector/link_notation.h"
 #include "diagram/box_geometry.h"
+#include "uml/uml_names.h"
 #include "platform/utf8.h"
 
+#include <algorithm>
 #include <locale>
 #include <sstream>
 
@@ -70,6 +73,15 @@ void box(Svg& svg, const SvgClass& c)
     svg << "</g>\n";
 }
 
+void stereotype(Svg& svg, const SvgClass& c)
+{
+    const std::string_view s = stereotype_of(c.kind);
+    if (s.empty()) return;
+    svg << "<text class=\"stereotype\" x=\"" << c.x + c.width / 2 << "\" y=\"" << c.y - stereotype_rise + member_size
+        << "\" text-anchor=\"middle\" font-family=\"" << member_font << "\" font-weight=\"bold\" font-size=\""
+        << member_size << "\" fill=\"#ffffff\">" << xml_text(std::string(s)) << "</text>\n";
+}
+
 void marks(Svg& svg, const SvgClass& c, float spacing)
 {
     const BoxGeometry g = box_geometry({c.x, c.y, c.width, c.height}, c.attr_lines, 0);
@@ -87,17 +99,74 @@ void marks(Svg& svg, const SvgClass& c, float spacing)
     svg << "<g font-family=\"" << member_font << "\" font-weight=\"bold\" font-size=\"" << member_size << "\">\n";
     section_text(svg, "attributes", g.attr_text.x, g.attr_text.y, spacing, c.attributes);
     section_text(svg, "methods", g.method_text.x, g.method_text.y, spacing, c.methods);
-    svg << "</g>\n</g>\n";
+    svg << "</g>\n";
+    stereotype(svg, c);
+    svg << "</g>\n";
+}
+
+void mark(Svg& svg, const MarkShape& m)
+{
+    if (m.count == 0) return;
+    svg << (m.closed ? "<polygon" : "<polyline") << " class=\"mark\" points=\"";
+    if (m.closed) {
+        for (std::size_t i = 0; i < m.count; ++i) svg << (i ? " " : "") << m.points[i].x << ',' << m.points[i].y;
+    } else {
+        // The open arrow: one side, the tip, the other side.
+        for (const std::size_t i : {std::size_t{1}, std::size_t{0}, std::size_t{2}})
+            svg << (i == 1 ? "" : " ") << m.points[i].x << ',' << m.points[i].y;
+    }
+    svg << "\" fill=\"" << (!m.closed ? "none" : m.filled ? "#ffffff" : canvas_colour)
+        << "\" stroke=\"#ffffff\" stroke-width=\"2\"/>\n";
+}
+
+void link_text(Svg& svg, const std::string& s, const TextPlace& place, const char* role)
+{
+    if (s.empty()) return;
+    const char* anchor = place.align < 0 ? "end" : place.align == 0 ? "middle" : "start";
+    // The window hangs a text below its place, or stands it there: its baseline one size lower or at it.
+    const float baseline = place.below ? place.at.y + member_size : place.at.y - 2.f;
+    svg << "<text class=\"" << role << "\" x=\"" << place.at.x << "\" y=\"" << baseline << "\" text-anchor=\""
+        << anchor << "\">" << xml_text(s) << "</text>\n";
+}
+
+void end_texts(Svg& svg, const std::string& mult, const std::string& role, sf::Vector2f tip,
+               sf::Vector2f direction, EndMark m)
+{
+    if (mult.empty() && role.empty()) return;
+    const EndTextPlaces places = end_text_places(tip, direction, m);
+    link_text(svg, mult, places.multiplicity, "multiplicity");
+    link_text(svg, role, places.role, "role");
 }
 
 void links(Svg& svg, const std::vector<SvgLink>& all)
 {
     // The window draws a link as four one-pixel strips side by side.
     svg << "<g class=\"links\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"4\">\n";
-    for (const SvgLink& l : all)
+    for (const SvgLink& l : all) {
         svg << "<path class=\"link\" d=\"M " << l.from.x << ' ' << l.from.y << " C " << l.control1.x << ' '
-            << l.control1.y << ' ' << l.control2.x << ' ' << l.control2.y << ' ' << l.to.x << ' ' << l.to.y
-            << "\"/>\n";
+            << l.control1.y << ' ' << l.control2.x << ' ' << l.control2.y << ' ' << l.to.x << ' ' << l.to.y << '"';
+        if (link_style(l.kind).dashed) svg << " stroke-dasharray=\"" << dash_length << ' ' << gap_length << '"';
+        svg << "/>\n";
+    }
+    svg << "</g>\n";
+    const bool any = std::any_of(all.begin(), all.end(), [](const SvgLink& l) {
+        return l.kind != LinkKind::plain || !l.label.empty() || !l.from_mult.empty() || !l.from_role.empty() ||
+               !l.to_mult.empty() || !l.to_role.empty();
+    });
+    if (!any) return;
+    svg << "<g class=\"notation\" font-family=\"" << member_font << "\" font-weight=\"bold\" font-size=\""
+        << member_size << "\" fill=\"#ffffff\">\n";
+    for (const SvgLink& l : all) {
+        const LinkStyle style = link_style(l.kind);
+        const sf::Vector2f into_start = direction_into_start(l.from, l.to), into_end = direction_into_end(l.from, l.to);
+        mark(svg, mark_shape(style.at_subject, l.from, into_start));
+        mark(svg, mark_shape(style.at_object, l.to, into_end));
+        if (has_end_texts(l.kind)) {
+            end_texts(svg, l.from_mult, l.from_role, l.from, into_start, style.at_subject);
+            end_texts(svg, l.to_mult, l.to_role, l.to, into_end, style.at_object);
+        }
+        link_text(svg, l.label, label_place(l.from, l.to), "label");
+    }
     svg << "</g>\n";
 }
 

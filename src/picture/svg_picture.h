@@ -3,6 +3,8 @@
 // boxes, lines, handles and texts the window draws, and each link as the same
 // cubic Bezier curve. Nothing here measures text, so no display is needed.
 
+#include "uml/uml_kinds.h"
+
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
 
@@ -15,10 +17,13 @@ struct SvgClass {
     std::string name;         // UTF-8 as stored; invalid bytes are shown as U+FFFD
     std::string attributes;   // lines separated by LF; CR is left out
     std::string methods;
+    ClassKind kind = ClassKind::plain;  // shown as its stereotype above the box
 };
 
 struct SvgLink {
     sf::Vector2f from, control1, control2, to;
+    LinkKind kind = LinkKind::plain;  // its line and end marks
+    std::string from_mult, from_role, to_mult, to_role, label;
 };
 
 struct SvgPicture {

@@ -44,6 +44,9 @@ std::wstring from_utf8(const std::string& utf8);
 // code page on Windows. Used for file names and file contents shown on screen.
 std::wstring from_locale_text(const std::string& text);
 
+// The value of the environment variable `name` in UTF-8; empty when it is not set.
+std::string environment_value(const char* name);
+
 // Whether a display is there to make windows and off-screen drawing targets
 // on: on Linux the graphics library ends the process when it finds none.
 bool display_available();

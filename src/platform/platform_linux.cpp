@@ -42,6 +42,12 @@ std::string to_utf8(const std::wstring& wide) { return utf8::encode(wide); }
 std::wstring from_utf8(const std::string& bytes) { return utf8::decode(bytes); }
 std::wstring from_locale_text(const std::string& text) { return utf8::decode(text); }
 
+std::string environment_value(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
 bool display_available()
 {
     const char* display = std::getenv("DISPLAY");

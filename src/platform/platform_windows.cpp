@@ -73,6 +73,17 @@ std::wstring from_locale_text(const std::string& text)
     return out;
 }
 
+std::string environment_value(const char* name)
+{
+    const std::wstring wide_name = from_utf8(name);
+    const DWORD size = GetEnvironmentVariableW(wide_name.c_str(), nullptr, 0);
+    if (size == 0) return {};
+    std::wstring value(size, L'\0');
+    const DWORD length = GetEnvironmentVariableW(wide_name.c_str(), value.data(), size);
+    value.resize(length < size ? length : 0);
+    return to_utf8(value);
+}
+
 bool display_available() { return true; }
 
 ScreenSize screen_size() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }

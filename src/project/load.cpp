@@ -5,6 +5,7 @@
 #include "project/parse.h"
 #include "project/project_format.h"
 #include "report/report.h"
+#include "report/traces.h"
 #include "report/wording.h"
 #include "state/shared_state.h"
 
@@ -42,6 +43,7 @@ void clear_staging_class(ClassRecord& cm)
     std::memset(cm.UserName, 0, name_capacity);
     std::memset(cm.AD->name, 0, text_capacity);
     std::memset(cm.MD->name, 0, text_capacity);
+    cm.kind = ClassKind::plain;
 }
 
 } // namespace
@@ -136,6 +138,7 @@ void read_class(NodeView& editor, const ParsedClass& entry)
     cm.py = entry.py;
     cm.attr_lines = entry.attr_lines;
     cm.method_lines = entry.method_lines;
+    cm.kind = entry.kind;
     copy_data(editor, std::string(), true, 0.f, 0.f);
     clear_staging_class(cm);
 }
@@ -157,7 +160,14 @@ void read_link(NodeView& editor, const ParsedLink& entry)
     const bool found_to = FindName(to_key, &to);
     // Drawing and saving follow both ends of a link: one with a missing end is never made.
     if (found_from && found_to) {
-        append_link(new_link_record(from, staging.from_side, to, staging.to_side));
+        LinkRecord* l = new_link_record(from, staging.from_side, to, staging.to_side);
+        l->kind = entry.kind;
+        store_link_text(l->from_mult, entry.from_mult);
+        store_link_text(l->from_role, entry.from_role);
+        store_link_text(l->to_mult, entry.to_mult);
+        store_link_text(l->to_role, entry.to_role);
+        store_link_text(l->label, entry.label);
+        append_link(l);
     } else {
         // The summary of the load counts it; the console names it.
         std::cerr << wording::link_skipped(from_key, to_key, found_from ? to_key : from_key) << '\n';
@@ -168,6 +178,7 @@ void read_link(NodeView& editor, const ParsedLink& entry)
 
 void print_classes()
 {
+    if (!traces_on()) return;  // the dump is the most of an opening's time
     for (const ClassRecord* r = class_list; r; r = r->next) {
         std::cout << "PrimaryKey:" << name_of(r->PrimaryKey) << '\n'
                   << "UserName:" << name_of(r->UserName) << '\n'

@@ -36,6 +36,40 @@ bool holds_separator(const char* field, std::size_t limit)
     return std::search(field, end, std::begin(field_separator), std::end(field_separator)) != end;
 }
 
+bool plain_link(const LinkRecord& l)
+{
+    return l.kind == LinkKind::plain && !l.from_mult[0] && !l.from_role[0] && !l.to_mult[0] && !l.to_role[0] &&
+           !l.label[0];
+}
+
+// A diagram that uses no kind and no link text is written as files always were.
+bool needs_uml_section(const ClassRecord* classes, const LinkRecord* links)
+{
+    for (const ClassRecord* r = classes; r; r = r->next)
+        if (r->kind != ClassKind::plain) return true;
+    for (const LinkRecord* l = links; l; l = l->next)
+        if (!plain_link(*l)) return true;
+    return false;
+}
+
+void put_link_text(Bytes& out, const LinkText& field)
+{
+    const std::size_t n = strnlen(field, link_text_bytes);
+    out.push_back(static_cast<std::uint8_t>(n));
+    out.insert(out.end(), field, field + n);
+}
+
+void put_uml_section(Bytes& out, const ClassRecord* classes, const LinkRecord* links)
+{
+    out.insert(out.end(), std::begin(uml_marker), std::end(uml_marker));
+    for (const ClassRecord* r = classes; r; r = r->next) out.push_back(static_cast<std::uint8_t>(r->kind));
+    for (const LinkRecord* l = links; l; l = l->next) {
+        out.push_back(static_cast<std::uint8_t>(l->kind));
+        for (const LinkText* t : {&l->from_mult, &l->from_role, &l->to_mult, &l->to_role, &l->label})
+            put_link_text(out, *t);
+    }
+}
+
 } // namespace
 
 std::vector<std::uint8_t> pack_project(const ClassRecord* classes, const LinkRecord* links)
@@ -60,6 +94,7 @@ std::vector<std::uint8_t> pack_project(const ClassRecord* classes, const LinkRec
         out.push_back(l->from_side);
         out.push_back(l->to_side);
     }
+    if (needs_uml_section(classes, links)) put_uml_section(out, classes, links);
     return out;
 }
 

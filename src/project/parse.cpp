@@ -129,6 +129,68 @@ std::string take_link(const std::uint8_t* data, std::size_t size, std::int64_t& 
     return {};
 }
 
+bool uml_section_at(const std::uint8_t* data, std::size_t size, std::int64_t pos)
+{
+    Reader in{};
+    return start_reader(data, size, pos, in) && in.left() >= sizeof uml_marker &&
+           std::equal(std::begin(uml_marker), std::end(uml_marker), in.data + in.pos);
+}
+
+namespace {
+
+std::string take_kind(Reader& in, std::size_t count, std::uint8_t& out)
+{
+    if (in.left() < 1) return "it ends before a kind";
+    out = in.data[in.pos++];
+    if (out >= count) return "a kind byte is " + std::to_string(out) + ", beyond the kinds there are";
+    return {};
+}
+
+std::string take_link_text(Reader& in, const char* what, std::string& out)
+{
+    if (in.left() < 1) return std::string("it ends before a link's ") + what;
+    const std::size_t n = in.data[in.pos];
+    if (n > link_text_bytes)
+        return std::string("a link's ") + what + " is " + std::to_string(n) + " bytes long, more than " +
+               std::to_string(link_text_bytes);
+    if (in.left() - 1 < n) return std::string("it ends inside a link's ") + what;
+    out.assign(reinterpret_cast<const char*>(in.data + in.pos + 1), n);
+    in.pos += 1 + n;
+    // A NUL would end the text early in its record; a separator could never be written back.
+    const std::string separator(std::begin(field_separator), std::end(field_separator));
+    if (out.find('\0') != std::string::npos || out.find(separator) != std::string::npos)
+        return std::string("a link's ") + what + " holds a NUL byte or \"" + separator + "\"";
+    return {};
+}
+
+} // namespace
+
+std::string take_uml_section(const std::uint8_t* data, std::size_t size, std::int64_t pos,
+                             ParsedProject& project)
+{
+    Reader in{};
+    if (!uml_section_at(data, size, pos) || !start_reader(data, size, pos, in)) return "it has no UML marker";
+    in.pos += sizeof uml_marker;
+    for (ParsedClass& c : project.classes) {
+        std::uint8_t kind = 0;
+        if (std::string problem = take_kind(in, class_kind_count, kind); !problem.empty()) return problem;
+        c.kind = static_cast<ClassKind>(kind);
+    }
+    for (ParsedLink& l : project.links) {
+        std::uint8_t kind = 0;
+        std::string problem = take_kind(in, link_kind_count, kind);
+        if (problem.empty()) problem = take_link_text(in, "subject multiplicity", l.from_mult);
+        if (problem.empty()) problem = take_link_text(in, "subject role", l.from_role);
+        if (problem.empty()) problem = take_link_text(in, "object multiplicity", l.to_mult);
+        if (problem.empty()) problem = take_link_text(in, "object role", l.to_role);
+        if (problem.empty()) problem = take_link_text(in, "label", l.label);
+        if (!problem.empty()) return problem;
+        l.kind = static_cast<LinkKind>(kind);
+    }
+    if (in.left() != 0) return std::to_string(in.left()) + " bytes follow it";
+    return {};
+}
+
 ParseResult parse_project(const std::uint8_t* data, std::size_t size)
 {
     ParseResult result;
@@ -158,6 +220,11 @@ ParseResult parse_project(const std::uint8_t* data, std::size_t size)
     }
     while (static_cast<std::uint64_t>(pos) < size) {
         const std::int64_t start = pos;
+        if (uml_section_at(data, size, pos)) {
+            const std::string problem = take_uml_section(data, size, pos, result.project);
+            if (!problem.empty()) result.problem = "the UML section at byte " + std::to_string(start) + ": " + problem;
+            break;
+        }
         ParsedLink l;
         const std::string problem = take_link(data, size, pos, l);
         if (!problem.empty()) {
@@ -167,6 +234,7 @@ ParseResult parse_project(const std::uint8_t* data, std::size_t size)
         }
         result.project.links.push_back(std::move(l));
     }
+    if (!result.problem.empty()) return result;
 
     // Classes are told apart by key alone (up to its first NUL, as records hold
     // it): a second class with the same key could never be selected, dragged or

@@ -2,6 +2,8 @@
 // Reading the project format (project_format.h) from plain bytes. The readers
 // never look past the buffer and never guess: each says what is wrong instead.
 
+#include "uml/uml_kinds.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,6 +20,7 @@ struct ParsedClass {
     float py = 0.f;
     std::uint32_t attr_lines = 0;
     std::uint32_t method_lines = 0;
+    ClassKind kind = ClassKind::plain;
 };
 
 struct ParsedLink {
@@ -25,6 +28,8 @@ struct ParsedLink {
     std::string to;
     std::uint8_t from_side = 0;
     std::uint8_t to_side = 0;
+    LinkKind kind = LinkKind::plain;
+    std::string from_mult, from_role, to_mult, to_role, label;
 };
 
 struct ParsedProject {
@@ -42,6 +47,15 @@ std::string take_class(const std::uint8_t* data, std::size_t size, std::int64_t&
 // is wrong with the entry, or an empty string.
 std::string take_link(const std::uint8_t* data, std::size_t size, std::int64_t& pos,
                       ParsedLink& out);
+
+// Reads the kinds and link texts that follow the last link entry at `pos`
+// (from uml_marker on) into the entries of `project`, up to the end of the
+// buffer. Returns what is wrong with them, or an empty string.
+std::string take_uml_section(const std::uint8_t* data, std::size_t size, std::int64_t pos,
+                             ParsedProject& project);
+
+// Whether the bytes at `pos` begin the UML section rather than a link entry.
+bool uml_section_at(const std::uint8_t* data, std::size_t size, std::int64_t pos);
 
 struct ParseResult {
     std::string problem; // empty when the bytes are one whole project

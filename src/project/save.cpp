@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "project/project_format.h"
 #include "report/report.h"
+#include "report/traces.h"
 #include "report/wording.h"
 
 #include <cstring>
@@ -98,7 +99,7 @@ void trace_bytes(const std::vector<std::uint8_t>& buffer)
 bool save_data(std::wstring path)
 {
     std::vector<std::uint8_t>& buffer = Share_value::Data_MCTS;
-    trace_bytes(buffer);
+    if (traces_on()) trace_bytes(buffer);
     std::cout.flush();
 
     platform::ReplacementFile file(path);

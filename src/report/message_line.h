@@ -22,16 +22,25 @@ struct ShownMessage {
 
 void post_message(MessageKind kind, std::string text, MessageClock::time_point now = MessageClock::now());
 
+// A notice stands on a line of its own above the messages, and longer than
+// news: what the program found at start (unsaved work to restore) stays in
+// sight when a message ("Opened …") follows at once. A new notice replaces it.
+constexpr MessageClock::duration notice_lifetime = std::chrono::seconds(20);
+void post_notice(std::string text, MessageClock::time_point now = MessageClock::now());
+void clear_notice();
+// The notice to show at `now`, if any.
+std::optional<std::string> shown_notice(MessageClock::time_point now = MessageClock::now());
+
 // The message to show at `now`, if any.
 std::optional<ShownMessage> shown_message(MessageClock::time_point now = MessageClock::now());
 
-// When the message shown now goes away by itself; none for a problem or when
-// nothing shows. A loop that draws only on change draws a frame then.
+// When the message or notice shown now goes away by itself, the sooner of the
+// two; none for a problem or when nothing shows. A loop that draws only on change draws a frame then.
 std::optional<MessageClock::time_point> message_expiry();
 
-// Grows with every message posted: a loop that draws only on change compares it
+// Grows with every message and notice posted, and when a notice is cleared: a loop that draws only on change compares it
 // with the value of its last frame.
 std::uint64_t message_serial();
 
-// Back to no message (tests run many scenarios in one process).
+// Back to no message and no notice (tests run many scenarios in one process).
 void reset_message_line();

@@ -1,5 +1,7 @@
 #include "report/report.h"
 
+#include "report/traces.h"
+
 #include <iostream>
 
 namespace {
@@ -13,7 +15,7 @@ void report(MessageKind kind, const std::string& text)
     if (kind == MessageKind::problem)
         std::cerr << text << '\n';
     else if (info_on_console)
-        std::cout << text << '\n';
+        result_out() << text << '\n';
     post_message(kind, text);
 }
 

@@ -1,5 +1,7 @@
 #include "report/wording.h"
 
+#include <cstdio>
+
 namespace wording {
 
 namespace {
@@ -18,6 +20,23 @@ std::string file_name_of(const std::string& path)
     const std::size_t cut = path.find_last_of("/\\");
     if (cut == std::string::npos || cut + 1 == path.size()) return path;
     return path.substr(cut + 1);
+}
+
+std::string cannot_show_character(char32_t c)
+{
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    return std::string("Not typed: the fonts have no letter for ") + code;
+}
+
+std::string paste_left_out(std::size_t characters)
+{
+    return "Pasted without " + count(characters, "character", "characters") + " the text cannot hold";
+}
+
+std::string project_title(const std::string& path, bool modified)
+{
+    return (path.empty() ? std::string("Untitled") : file_name_of(path)) + (modified ? " \xE2\x80\xA2" : "");
 }
 
 std::string saved(const std::string& path) { return "Saved " + file_name_of(path); }
@@ -215,6 +234,8 @@ std::string nothing_written(const std::string& folder)
 
 std::string exported(const std::string& path) { return "Exported the diagram to " + file_name_of(path); }
 
+std::string nothing_to_export() { return "Nothing to export: the diagram is empty"; }
+
 std::string cannot_export(const std::string& path, const std::string& reason)
 {
     return "Cannot export to " + quoted(path) + ": " + reason;
@@ -222,10 +243,13 @@ std::string cannot_export(const std::string& path, const std::string& reason)
 
 std::string no_dialog_program() { return "No file dialog program found: install zenity or kdialog"; }
 
-std::string unsaved_work(const std::string& when, const std::string& source)
+std::string unsaved_work(const std::string& when, const std::string& source, std::size_t older)
 {
-    return "Unsaved work from " + when + " (" + (source.empty() ? "untitled" : source) +
-           "): press Ctrl+R to restore it";
+    std::string text = "Unsaved work from " + when + " (" + (source.empty() ? "untitled" : source) +
+                       "): press Ctrl+R to restore it";
+    if (older == 1) text += "; 1 older copy waits, Ctrl+R again takes it";
+    if (older > 1) text += "; " + std::to_string(older) + " older copies wait, Ctrl+R again takes the next";
+    return text;
 }
 
 std::string nothing_to_restore() { return "No unsaved work to restore"; }

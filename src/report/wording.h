@@ -87,15 +87,27 @@ std::string no_classes();
 std::string no_mermaid_block();
 
 std::string exported(const std::string& path);
+std::string nothing_to_export();
 std::string cannot_export(const std::string& path, const std::string& reason);
 
 std::string no_dialog_program();
 
 // `when` is a local time such as "2026-12-16 09:26"; `source` the project's
-// file, or empty for an untitled project.
-std::string unsaved_work(const std::string& when, const std::string& source);
+// file, or empty for an untitled project; `older` how many older copies wait
+// after this one.
+std::string unsaved_work(const std::string& when, const std::string& source, std::size_t older);
 std::string nothing_to_restore();
 std::string cannot_keep_recovery_copy(const std::string& path, const std::string& reason);
+
+// A typed character none of the fonts of the edited text can show.
+std::string cannot_show_character(char32_t c);
+// Characters a paste left out: control characters, ones the fonts cannot show,
+// line breaks in a name, what did not fit, the field end bytes.
+std::string paste_left_out(std::size_t characters);
+
+// The title strip: the project's file name, or "Untitled", and a mark while it
+// has unsaved changes.
+std::string project_title(const std::string& path, bool modified);
 
 // The last part of a path, which is what a message names when it tells of success.
 std::string file_name_of(const std::string& path);

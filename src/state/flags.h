@@ -13,6 +13,8 @@ enum class Ui : std::uint64_t {
     hover_right_edge = 1ull << 2,
     hover_bottom_edge = 1ull << 3,
     hover_frame = 1ull << 4,
+    tab_request = 1ull << 5,       // move the edit on to the class's next text
+    back_tab_request = 1ull << 6,  // ... or to its text before
     frame_busy = 1ull << 9,
     resize_left = 1ull << 10,
     resize_top = 1ull << 11,
@@ -62,6 +64,8 @@ enum class Mouse : std::uint32_t {
     // The left press that is down landed on the side panel or the window frame:
     // it belongs to them, never to a class lying under them.
     frame_press = 1u << 6,
+    // A right press on the canvas, until the interaction pass takes it.
+    right_press = 1u << 7,
 };
 
 template <class Bit>

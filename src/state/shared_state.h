@@ -4,6 +4,7 @@
 // records) lives in diagram/records.h and the project bytes in project/.
 
 #include "state/flags.h"
+#include "text/edit_caret.h"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/View.hpp>
@@ -11,7 +12,6 @@
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/Cursor.hpp>
 
-#include <atomic>
 #include <mutex>
 #include <string>
 
@@ -21,24 +21,21 @@ extern FlagWord<Mouse> mouse_flags;
 
 extern sf::Vector2f mouse_window;
 extern sf::Vector2f mouse_canvas;
+// The main window's pass samples it and only that pass reads it: it rests
+// with the main window, so the generation window reads the pointer itself.
+extern sf::Vector2f mouse_desktop;
 extern sf::Vector2f pan_press_mouse;
 extern sf::Vector2f pan_press_center;
-
-// Written by the main thread every frame, read by the worker: each coordinate is
-// a lock-free atomic so the worker never reads a torn value.
-struct DesktopPointer {
-    std::atomic<float> x{0.f};
-    std::atomic<float> y{0.f};
-    void store(sf::Vector2f p) { x.store(p.x); y.store(p.y); }
-    sf::Vector2f load() const { return {x.load(), y.load()}; }
-};
-extern DesktopPointer mouse_desktop;
 
 // The executable's folder with its trailing separator, or empty.
 extern std::wstring exe_dir;
 
+// An sf::Font fills its glyph pages as texts ask for them, so a font is drawn
+// with on one thread only: font_gates by the generation window's worker, the
+// others by the main thread, whose message line has its own copy of the face.
 extern sf::Font* font_title;
 extern sf::Font* font_members;
+extern sf::Font* font_message;
 extern sf::Font* font_gates;
 
 extern sf::View canvas_view;
@@ -48,6 +45,11 @@ extern sf::Clock frame_clock;
 sf::Cursor& main_cursor();
 
 extern std::string input_buffer;
+// The caret and selection in input_buffer, and what the edited field holds.
+extern EditCaret input_caret;
+// A key pressed for the chooser of a selected link or class ('0' to '6', 'r'),
+// or 0; the interaction pass takes it.
+extern char chooser_key;
 
 // Held by the main thread while it creates, changes or frees class records, and by
 // the worker while it copies them for generation.

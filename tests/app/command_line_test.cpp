@@ -38,6 +38,8 @@ TEST(CommandLineTest, ModesAndTheirArguments)
         {{L"p.qhv", L"--export", L"out.png"}, CommandMode::export_picture, L"p.qhv", L"out.png"},
         {{L"--export", L"out.puml", L"p.qhv"}, CommandMode::export_picture, L"p.qhv", L"out.puml"},
         {{L"--export", L"Out.MMD", L"design.puml"}, CommandMode::export_picture, L"design.puml", L"Out.MMD"},
+        {{L"--quiet", L"p.qhv"}, CommandMode::run, L"p.qhv", L""},
+        {{L"p.qhv", L"--quiet"}, CommandMode::run, L"p.qhv", L""},
     };
     for (const auto& c : cases) {
         const CommandLine got = parse(c.args);
@@ -74,6 +76,29 @@ TEST(CommandLineTest, UsageErrorsSayWhatIsWrong)
     }
 }
 
+TEST(CommandLineTest, QuietFromTheOptionOrTheEnvironment)
+{
+    const struct {
+        std::vector<std::wstring> args;
+        const char* environment;
+        bool quiet;
+    } cases[] = {
+        {{}, "", false},
+        {{L"--quiet"}, "", true},
+        {{L"p.qhv", L"--quiet"}, "", true},
+        {{L"p.qhv"}, "1", true},
+        {{}, "0", false},
+        {{}, "yes", false},
+        {{L"--quiet"}, "0", true},
+        // After "--" it is a project's name.
+        {{L"--", L"--quiet"}, "", false},
+    };
+    for (const auto& c : cases) {
+        const CommandLine got = parse(c.args);
+        EXPECT_EQ(quiet_wanted(got, c.environment), c.quiet) << c.environment;
+    }
+}
+
 TEST(CommandLineTest, GenerateTakesEverythingAfterItAsUtf8)
 {
     const CommandLine got = parse({L"--generate", L"p.qhv", L"Ördner", L"--force"});
@@ -85,8 +110,8 @@ TEST(CommandLineTest, GenerateTakesEverythingAfterItAsUtf8)
 TEST(CommandLineTest, HelpAndVersionTexts)
 {
     const std::string usage = usage_text();
-    EXPECT_EQ(usage.rfind("Usage: quillhaven [PROJECT.qhv|DIAGRAM.puml|DIAGRAM.mmd|DIAGRAM.md]\n", 0), 0u);
-    for (const char* option : {"--export", "--generate", "--help", "--version"})
+    EXPECT_EQ(usage.rfind("Usage: quillhaven [--quiet] [PROJECT.qhv|DIAGRAM.puml|DIAGRAM.mmd|DIAGRAM.md]\n", 0), 0u);
+    for (const char* option : {"--export", "--generate", "--quiet", "QUILLHAVEN_QUIET", "--help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(version_text(), std::string("quillhaven ") + QH_VERSION + "\n");
     EXPECT_STRNE(QH_VERSION, "");

@@ -104,21 +104,21 @@ TEST_F(FrameWait, AfterAPassTheWaitEndsWhenItsTimedChangesComeDue)
     // frame that takes it away.
     post_message(MessageKind::info, "saved", FrameClock::now() - info_lifetime + 300ms);
     EXPECT_LT(timed_wait(), soon);  // the new message
-    pass_finished(main_w, loop);
+    pass_finished(loop);
     FrameClock::duration took = timed_wait();
     EXPECT_GE(took, 200ms);
     EXPECT_LT(took, soon);
 
     // A recovery copy due.
     loop.recovery_due = FrameClock::now() + 300ms;
-    pass_finished(main_w, loop);
+    pass_finished(loop);
     took = timed_wait();
     EXPECT_GE(took, 250ms);
     EXPECT_LT(took, soon);
 
     // Neither: only the idle redraw ends the wait (made to come 400 ms on).
     loop.recovery_due.reset();
-    pass_finished(main_w, loop);
+    pass_finished(loop);
     loop.pace.last_pass -= idle_redraw - 400ms;
     took = timed_wait();
     EXPECT_GE(took, 350ms);

@@ -38,6 +38,16 @@ sf::Event typed(sf::Uint32 code)
     return e;
 }
 
+sf::Event key(sf::Keyboard::Key code, bool control = false, bool shift = false)
+{
+    sf::Event e{};
+    e.type = sf::Event::KeyPressed;
+    e.key.code = code;
+    e.key.control = control;
+    e.key.shift = shift;
+    return e;
+}
+
 sf::Event wheel(sf::Mouse::Wheel w, float delta)
 {
     sf::Event e{};
@@ -169,34 +179,73 @@ TEST_F(MainWEvents, LeftAndMiddleButtons)
     EXPECT_FALSE(ui_flags.test(Ui::pan_active));
 }
 
-TEST_F(MainWEvents, TypedTextGoesIntoTheInputBuffer)
+TEST_F(MainWEvents, TypedTextGoesInAtTheCaret)
 {
     input_buffer = "x";
     for (sf::Uint32 c : {'a', 'b'}) feed(typed(c));
     EXPECT_EQ(input_buffer, "x") << "nothing is typed unless an edit runs";
 
     mode_flags.set(Mode::text_input);
-    for (sf::Uint32 c : {sf::Uint32('a'), sf::Uint32('b'), sf::Uint32(8), sf::Uint32('c')}) feed(typed(c));
+    input_caret.at = input_caret.anchor = 1;
+    for (sf::Uint32 c : {sf::Uint32('a'), sf::Uint32('b'), sf::Uint32('c')}) feed(typed(c));
+    EXPECT_EQ(input_buffer, "xabc");
+    feed(key(sf::Keyboard::Left));
+    feed(key(sf::Keyboard::BackSpace));
     EXPECT_EQ(input_buffer, "xac");
 
-    // Delete (127 on X11), control codes (Ctrl+letter, Tab, Escape, a bare line
-    // feed) and anything beyond ASCII never reach the text.
-    for (sf::Uint32 c : {127u, 128u, 0xE9u, 0x20ACu, 1u, 3u, 9u, 10u, 22u, 27u, 31u, 0u}) feed(typed(c));
+    // Delete (127 on X11), Backspace as a code, control codes (Ctrl+letter,
+    // Tab, Escape, a bare line feed), C1 controls and U+FFFD never reach the text.
+    for (sf::Uint32 c : {127u, 8u, 0x85u, 0xFFFDu, 1u, 3u, 9u, 10u, 22u, 27u, 31u, 0u}) feed(typed(c));
     EXPECT_EQ(input_buffer, "xac");
-    for (sf::Uint32 c : {32u, 126u}) feed(typed(c));
-    EXPECT_EQ(input_buffer, "xac ~");
-    input_buffer = "xac";
+    // Any other letter does, as UTF-8, with no font to ask.
+    for (sf::Uint32 c : {32u, 126u, 0xE9u, 0x20ACu}) feed(typed(c));
+    EXPECT_EQ(input_buffer, "xa ~\xC3\xA9\xE2\x82\xAC" "c");
 
     input_buffer.clear();
-    feed(typed(8));
+    input_caret = EditCaret{};
+    feed(key(sf::Keyboard::BackSpace));
     EXPECT_EQ(input_buffer, "");
 
     mode_flags.set(Mode::skip_enter);
     feed(typed(13));
     EXPECT_EQ(input_buffer, "");
     EXPECT_FALSE(mode_flags.test(Mode::skip_enter)) << "Enter ends the name edit";
+    EXPECT_FALSE(mode_flags.test(Mode::text_input)) << "... and the keys are no longer the name's";
+    mode_flags.set(Mode::text_input);
     feed(typed(13));
     EXPECT_EQ(input_buffer, "\n\r");
+}
+
+TEST_F(MainWEvents, DuringAnEditTheKeysAreTheText)
+{
+    mode_flags.set(Mode::text_input);
+    input_buffer = "ab";
+    input_caret.at = input_caret.anchor = 2;
+    const sf::Vector2f before = canvas_view.getCenter();
+    set_key_source([](sf::Keyboard::Key k) { return k == sf::Keyboard::Left; });
+    sf::sleep(sf::milliseconds(5));
+    app.events();
+    EXPECT_EQ(canvas_view.getCenter(), before) << "a held arrow does not pan";
+
+    feed(key(sf::Keyboard::Left));
+    feed(key(sf::Keyboard::Delete));
+    EXPECT_EQ(input_buffer, "a");
+    EXPECT_FALSE(ui_flags.test(Ui::delete_request)) << "Delete never deletes the class during an edit";
+    feed(key(sf::Keyboard::Tab));
+    EXPECT_TRUE(ui_flags.test(Ui::tab_request));
+    feed(key(sf::Keyboard::Tab, false, true));
+    EXPECT_TRUE(ui_flags.test(Ui::back_tab_request));
+    // A digit is typed, never a link's kind; Escape still ends the edit.
+    feed(key(sf::Keyboard::Num3));
+    EXPECT_EQ(chooser_key, 0);
+    feed(key(sf::Keyboard::Escape));
+    EXPECT_TRUE(ui_flags.test(Ui::escape_request));
+    // The document's shortcuts stay theirs.
+    feed(key(sf::Keyboard::Z, true));
+    EXPECT_TRUE(ui_flags.test(Ui::undo_request));
+    feed(key(sf::Keyboard::S, true));
+    EXPECT_TRUE(ui_flags.test(Ui::quick_save_request));
+    EXPECT_EQ(input_buffer, "a");
 }
 
 TEST_F(MainWEvents, WheelRequestsOneZoomStepPerDirectionAndTraces)

@@ -81,3 +81,42 @@ TEST(MessageBarTest, DrawsOnlyInItsAreaAndOnlyWhileAMessageShows)
     EXPECT_EQ(changed_outside, 0) << "a long message is cut, never drawn past its area";
     EXPECT_EQ(target.getView().getCenter(), sf::Vector2f(-850.f, -925.f)) << "the view is left as it was";
 }
+
+TEST(MessageBarTest, TheNoticeStandsAboveTheMessageAndAloneTakesItsPlace)
+{
+    sf::Font font;
+    ASSERT_TRUE(font.loadFromFile(QH_BINARY_DIR "/font/FiraCode-SemiBold.ttf"));
+    sf::RenderTexture target;
+    ASSERT_TRUE(target.create(600, 300));
+    const sf::Color canvas(63, 63, 63);
+    MessageBar bar;
+    // How many pixels of each area the bar changed.
+    const auto drawn = [&](sf::FloatRect a) {
+        target.clear(canvas);
+        bar.draw(target, &font);
+        target.display();
+        const sf::Image image = target.getTexture().copyToImage();
+        int n = 0;
+        for (unsigned y = 0; y < 300; ++y)
+            for (unsigned x = 0; x < 600; ++x)
+                if (image.getPixel(x, y) != canvas &&
+                    a.contains(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f))
+                    ++n;
+        return n;
+    };
+    const sf::FloatRect message = message_area({600, 300});
+    const sf::FloatRect notice = notice_area({600, 300});
+    ASSERT_GT(notice.width, 0.f);
+    EXPECT_LE(notice.top + notice.height, message.top) << "the two lines never overlap";
+
+    reset_message_line();
+    post_notice("Unsaved work from 2026-12-16 09:26 (untitled): press Ctrl+R to restore it");
+    EXPECT_GT(drawn(message), 0);
+    EXPECT_EQ(drawn(notice), 0) << "alone, the notice takes the message's line";
+    post_message(MessageKind::info, "Opened p.qhv: 2 classes, 1 link");
+    EXPECT_GT(drawn(message), 0);
+    EXPECT_GT(drawn(notice), 0) << "a message that follows leaves the notice in sight";
+    clear_notice();
+    EXPECT_EQ(drawn(notice), 0);
+    reset_message_line();
+}

@@ -33,30 +33,6 @@ TEST(ClassLayout, WidthFitting)
         EXPECT_EQ(fitted_width(c.width, c.edited, c.other), c.expected) << c.width << " " << c.edited;
 }
 
-TEST(ClassLayout, LastBreakIsTheLastLfOrCr)
-{
-    struct Case {
-        std::string s;
-        std::optional<std::size_t> k;
-    } const cases[] = {
-        {"", std::nullopt}, {"x:int", std::nullopt}, {"\n", 0},         {"x:int\n", 5},
-        {"x:int\n\r", 6},   {"a\rb\nc", 3},          {"a\nb\rcd", 3},
-    };
-    for (const Case& c : cases) EXPECT_EQ(last_break(c.s), c.k) << testing::PrintToString(c.s);
-}
-
-TEST(ClassLayout, CaretPoint)
-{
-    const sf::Vector2f pos{110, 75};
-    // One line: after its end, at the text's top.
-    EXPECT_EQ(caret_point({0, 3, 48, 14}, pos, std::nullopt), sf::Vector2f(158, 75));
-    // Taller than 24: on the last line.
-    EXPECT_EQ(caret_point({0, 3, 48, 30}, pos, std::nullopt), sf::Vector2f(158, 90));
-    // After a line break: after the text of the last line, nothing typed yet or some.
-    EXPECT_EQ(caret_point({0, 3, 48, 30}, pos, sf::FloatRect()), sf::Vector2f(110, 90));
-    EXPECT_EQ(caret_point({0, 3, 48, 30}, pos, sf::FloatRect(0, 4, 17, 10)), sf::Vector2f(127, 94));
-}
-
 TEST(ClassLayout, CaretBlinksOneSecondInOneAndAHalf)
 {
     struct Case {

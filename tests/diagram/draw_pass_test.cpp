@@ -179,22 +179,28 @@ TEST_F(DiagramTest, EditingSetsTheHeightAndFitsTheWidth)
     EXPECT_EQ(out, "textRect.height:" + testing::PrintToString(view->method_layout.bounds.height) + "\n");
 }
 
-TEST_F(DiagramTest, CaretAfterALineBreakSitsAtTheLineStart)
+TEST_F(DiagramTest, TheCaretStandsAtItsStopAndTheSelectionLiesBehindTheText)
 {
     add_class("Class", 100, 50, "id:int\n\r");
     view->attr_editing = true;
     store_name(view->attr_edit_key, "Class");
-    const sf::Image img = render(*view);
-    const sf::FloatRect b = view->attr_layout.bounds;
-    ASSERT_GT(b.height, 24.f);
-    const sf::Vector2f caret = view->caret.getPosition();
-    EXPECT_EQ(caret, sf::Vector2f(110, 75 + b.height - 15));
-    EXPECT_EQ(img.getPixel(110, static_cast<unsigned>(caret.y) + 8), sf::Color(200, 200, 200));
+    const float spacing = view->batch.atlas.line_spacing(*view->attr_text.getFont(), 14);
+    input_caret.at = input_caret.anchor = 8;
+    sf::Image img = render(*view);
+    EXPECT_EQ(view->caret.getPosition(), sf::Vector2f(110, 75 + spacing)) << "after the break, at the line start";
+    EXPECT_EQ(img.getPixel(110, static_cast<unsigned>(75 + spacing) + 8), sf::Color(200, 200, 200));
 
-    // Without a break the caret follows the text on its line.
-    store_text(*class_list->AD, "id:int");
-    render(*view);
-    EXPECT_EQ(view->caret.getPosition(), sf::Vector2f(110 + view->attr_layout.bounds.width, 75));
+    // Where the library's own text puts the pen after "id".
+    const float id = sf::Text("id", *view->attr_text.getFont(), 14).findCharacterPos(2).x;
+    input_caret.at = input_caret.anchor = 2;
+    img = render(*view);
+    EXPECT_EQ(view->caret.getPosition().x, 110 + id);
+    EXPECT_EQ(view->caret.getPosition().y, 75);
+
+    input_caret.anchor = 0;
+    img = render(*view);
+    EXPECT_EQ(img.getPixel(111, 76), sf::Color(46, 92, 150)) << "selected";
+    EXPECT_EQ(img.getPixel(static_cast<unsigned>(110 + id) + 4, 76), sf::Color(64, 64, 64)) << "not selected";
 }
 
 TEST_F(DiagramTest, NameEditEndsWhenEnterClearedTheFlag)

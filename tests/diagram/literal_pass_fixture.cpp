@@ -4,9 +4,10 @@
 #include "diagram/class_layout.h"
 #include "diagram/draw_pass.h"
 #include "state/shared_state.h"
+#include "text/caret_moves.h"
 
 #include <iostream>
-#include <optional>
+#include <algorithm>
 
 namespace {
 
@@ -17,17 +18,42 @@ const sf::Color ink(60, 60, 60);
 const sf::Color highlight(240, 215, 156);
 
 
+const sf::Color selection(46, 92, 150);
+
+// Where the stop i of s lies, measured by a text of the library holding the
+// line up to it.
+sf::Vector2f literal_stop(const sf::Text& text, const std::string& s, std::size_t i)
+{
+    const std::size_t start = line_start(s, i);
+    sf::Text line;
+    if (text.getFont()) line.setFont(*text.getFont());
+    line.setCharacterSize(text.getCharacterSize());
+    line.setString(sf::String::fromUtf8(s.begin() + static_cast<std::ptrdiff_t>(start),
+                                        s.begin() + static_cast<std::ptrdiff_t>(i)));
+    const float spacing = text.getFont() ? text.getFont()->getLineSpacing(text.getCharacterSize()) : 0.f;
+    return text.getPosition() +
+           sf::Vector2f(line.findCharacterPos(line.getString().getSize()).x, static_cast<float>(line_of(s, i)) * spacing);
+}
+
 void literal_caret(NodeView& view, sf::RenderTarget& target, const sf::Text& text, const std::string& s)
 {
-    std::optional<sf::FloatRect> tail;
-    if (const std::optional<std::size_t> k = last_break(s)) {
-        sf::Text rest;
-        if (text.getFont()) rest.setFont(*text.getFont());
-        rest.setCharacterSize(text.getCharacterSize());
-        rest.setString(s.substr(*k + 1));
-        tail = rest.getLocalBounds();
+    EditCaret c = input_caret;
+    keep_in(s, c);
+    const std::size_t lo = std::min(c.at, c.anchor), hi = std::max(c.at, c.anchor);
+    const float spacing = text.getFont() ? text.getFont()->getLineSpacing(text.getCharacterSize()) : 0.f;
+    const float space = text.getFont() ? text.getFont()->getGlyph(U' ', text.getCharacterSize(), false).advance : 0.f;
+    for (std::size_t start = line_start(s, lo); lo < hi && start < hi;) {
+        const std::size_t end = line_end(s, start);
+        const sf::Vector2f left = literal_stop(text, s, std::max(start, lo));
+        const float right = hi <= end ? literal_stop(text, s, hi).x : literal_stop(text, s, end).x + space;
+        sf::RectangleShape band({right - left.x, spacing});
+        band.setPosition(left);
+        band.setFillColor(selection);
+        target.draw(band);
+        if (end >= s.size()) break;
+        start = next_stop(s, end);
     }
-    view.caret.setPosition(caret_point(text.getLocalBounds(), text.getPosition(), tail));
+    view.caret.setPosition(literal_stop(text, s, c.at));
     const CaretBlink blink = caret_blink(view.caret_clock.getElapsedTime().asMilliseconds());
     if (blink.restart) view.caret_clock.restart();
     if (blink.visible) target.draw(view.caret);

@@ -1,7 +1,10 @@
 #include "interaction_fixture.h"
 
 #include "app/main_w.h"
+#include "diagram/box_geometry.h"
+#include "diagram/caret_geometry.h"
 #include "state/shared_state.h"
+#include "text/text_edits.h"
 
 #include <utility>
 
@@ -16,6 +19,21 @@ void type(MainW& app, std::initializer_list<sf::Uint32> codes)
         e.text.unicode = code;
         handle_event(app, e);
     }
+}
+
+void key(MainW& app, sf::Keyboard::Key code, bool control = false, bool shift = false)
+{
+    sf::Event e{};
+    e.type = sf::Event::KeyPressed;
+    e.key.code = code;
+    e.key.control = control;
+    e.key.shift = shift;
+    handle_event(app, e);
+}
+
+void type_text(MainW& app, const std::string& ascii)
+{
+    for (char c : ascii) type(app, {static_cast<sf::Uint32>(c)});
 }
 
 } // namespace
@@ -206,14 +224,18 @@ TEST_F(TextEdit, KeysTypedIntoAnEditReachTheRecord)
     press(200, 180);
     release(900, 900);
     traces();
-    type(app, {8});  // Backspace on the empty buffer
+    key(app, sf::Keyboard::BackSpace);  // on the empty buffer
     frame(900, 900);
     EXPECT_EQ(input_buffer, "");
     EXPECT_EQ(text_of(*r->MD), "");
     EXPECT_EQ(traces(), "");
 
-    // 127: the Delete key; 1, 9, 27: Ctrl+A, Tab, Escape.
-    type(app, {'a', 'b', 8, 'c', 127, 1, 9, 27, '\r', 'd'});
+    // Backspace and Delete come as key presses; as typed codes (8, and 127 for
+    // Delete on X11 and Ctrl+Backspace on Windows) they, like 1, 9, 27 (Ctrl+A,
+    // Tab, Escape), put nothing into the text.
+    type(app, {'a', 'b'});
+    key(app, sf::Keyboard::BackSpace);
+    type(app, {'c', 8, 127, 1, 9, 27, '\r', 'd'});
     frame(900, 900);
     EXPECT_EQ(text_of(*r->MD), "ac\n\rd");
     EXPECT_EQ(r->method_lines, 2u);
@@ -233,12 +255,42 @@ TEST_F(TextEdit, EnterInTheAttributesGrowsTheBoxByALine)
     ClassRecord* r = add_class("Class", 100, 100);
     press(200, 140);
     release(900, 900);
-    EXPECT_EQ(r->height, 97.f) << "an edited section lays the box out for its lines";
     MainW app;
     type(app, {'x', '\r', 'y'});
     frame(900, 900);
     EXPECT_EQ(r->attr_lines, 2u);
     EXPECT_EQ(r->height, (2 + 1) * 18 + 61.f);
+}
+
+// A new box is 95 high, less than an edited section lays it out for (97): an
+// edit that changes no text must leave it as it was, or a mere click would
+// modify the project.
+TEST_F(TextEdit, AnEditWithoutTypingLeavesTheBoxAsItWas)
+{
+    draw_frames();
+    ClassRecord* r = add_class("Class", 100, 100);
+    r->width = 300.f;
+    press(200, 140);
+    release(200, 140);
+    ASSERT_TRUE(view->attr_editing);
+    EXPECT_EQ(r->height, 95.f);
+    EXPECT_EQ(r->width, 300.f);
+
+    MainW app;
+    type(app, {'x'});
+    frame(200, 140);
+    EXPECT_EQ(r->height, 97.f) << "typed text lays the box out for its lines";
+    input_buffer.pop_back();  // erased again, as Backspace does
+    frame(200, 140);
+    EXPECT_EQ(r->height, 95.f) << "the text is as it was, and so is the box";
+    EXPECT_EQ(r->width, 300.f);
+
+    press(900, 900);
+    release(900, 900);
+    EXPECT_FALSE(view->attr_editing);
+    EXPECT_EQ(r->height, 95.f);
+    EXPECT_EQ(r->width, 300.f);
+    EXPECT_EQ(text_of(*r->AD), "");
 }
 
 // Two boxes overlap: B at (200, 120) lies over A at (100, 100). At (250, 130)
@@ -328,4 +380,138 @@ TEST_F(TextEdit, EndAllEditingLeavesNothingForTheNextDiagram)
     EXPECT_STREQ(r->UserName, "Class");
     EXPECT_FALSE(view->active);
     EXPECT_FALSE(mode_flags.test(Mode::skip_enter));
+}
+
+TEST_F(TextEdit, TheCaretMovesAndTypingGoesInWhereItStands)
+{
+    MainW app;
+    ClassRecord* r = add_class("Class", 100, 100);
+    press(200, 180);
+    release(200, 180);
+    type_text(app, "area()");
+    key(app, sf::Keyboard::Home);
+    type_text(app, "get_");
+    key(app, sf::Keyboard::End);
+    frame(900, 900);
+    EXPECT_EQ(text_of(*r->MD), "get_area()");
+    for (int i = 0; i < 3; ++i) key(app, sf::Keyboard::Left);
+    key(app, sf::Keyboard::Delete);
+    frame(900, 900);
+    EXPECT_EQ(text_of(*r->MD), "get_are()");
+    EXPECT_FALSE(ui_flags.test(Ui::delete_request)) << "Delete belongs to the text";
+    key(app, sf::Keyboard::Left, true, true);
+    EXPECT_EQ(selected_text(input_buffer, input_caret), "get_are");
+    type_text(app, "size");
+    frame(900, 900);
+    EXPECT_EQ(text_of(*r->MD), "size()");
+
+    // A new line, Up keeps the column, Ctrl+Backspace takes a word.
+    key(app, sf::Keyboard::End);
+    type(app, {'\r'});
+    type_text(app, "f(a:int):void");
+    key(app, sf::Keyboard::Up);
+    EXPECT_EQ(input_caret.at, 6u);
+    key(app, sf::Keyboard::End, true);
+    key(app, sf::Keyboard::BackSpace, true);
+    frame(900, 900);
+    EXPECT_EQ(text_of(*r->MD), "size()\n\rf(a:int):");
+    EXPECT_EQ(r->method_lines, 2u);
+
+    // Ended by Escape (or a press elsewhere), the keys are the canvas's again.
+    end_edit(*view);
+    EXPECT_FALSE(mode_flags.test(Mode::text_input));
+    key(app, sf::Keyboard::Delete);
+    EXPECT_TRUE(ui_flags.test(Ui::delete_request));
+}
+
+TEST_F(TextEdit, APressPlacesTheCaretAndADragSelects)
+{
+    ClassRecord* r = add_class("Class", 100, 100, "x:int y:float");
+    const TextFace face{view->batch.atlas, view->attr_text.getFont(), view->attr_text.getCharacterSize()};
+    const sf::Vector2f origin = box_geometry(*r).attr_text;
+    const auto at_stop = [&](std::size_t i) { return origin + caret_offset(face, "x:int y:float", i); };
+    // A little right of a stop, and halfway down the line.
+    const sf::Vector2f p2 = at_stop(2) + sf::Vector2f(2, 8), p9 = at_stop(9) + sf::Vector2f(-2, 8);
+    press(p2.x, p2.y);
+    EXPECT_TRUE(view->attr_editing);
+    EXPECT_EQ(input_caret.at, 13u) << "the press that starts the edit puts the caret at the end";
+    release(p2.x, p2.y);
+    press(p2.x, p2.y);
+    EXPECT_EQ(input_caret.at, 2u);
+    EXPECT_EQ(input_caret.anchor, 2u);
+    frame(p9.x, p9.y);
+    EXPECT_EQ(input_caret.anchor, 2u);
+    EXPECT_EQ(input_caret.at, 9u);
+    release(p9.x, p9.y);
+    frame(p2.x, p2.y);
+    EXPECT_EQ(input_caret.at, 9u) << "released, the pointer no longer selects";
+    EXPECT_EQ(selected_text(input_buffer, input_caret), "int y:f");
+
+    // Far right of the text, the caret goes to its end.
+    press(340, 140);
+    release(340, 140);
+    EXPECT_EQ(input_caret.at, 13u);
+    EXPECT_EQ(input_caret.anchor, 13u);
+}
+
+TEST_F(TextEdit, TabGoesRoundTheClassTexts)
+{
+    const struct {
+        TextSection from;
+        bool back;
+        TextSection to;
+    } order[] = {
+        {TextSection::name, false, TextSection::attributes},
+        {TextSection::attributes, false, TextSection::methods},
+        {TextSection::methods, false, TextSection::name},
+        {TextSection::name, true, TextSection::methods},
+        {TextSection::methods, true, TextSection::attributes},
+        {TextSection::attributes, true, TextSection::name},
+    };
+    for (const auto& o : order) EXPECT_EQ(tab_order(o.from, o.back), o.to) << static_cast<int>(o.from) << o.back;
+
+    ClassRecord* r = add_class("Class", 100, 100, "id:int");
+    EXPECT_FALSE(edit_place(*view).has_value());
+    press(225, 108);
+    release(225, 108);
+    ASSERT_TRUE(edit_place(*view).has_value());
+    EXPECT_EQ(edit_place(*view)->record, r);
+    EXPECT_EQ(edit_place(*view)->section, TextSection::name);
+    start_edit(*view, *r, TextSection::attributes);
+    EXPECT_FALSE(view->name_editing);
+    EXPECT_FALSE(mode_flags.test(Mode::skip_enter));
+    EXPECT_TRUE(view->attr_editing);
+    EXPECT_EQ(input_buffer, "id:int");
+    EXPECT_EQ(input_caret.at, 6u) << "the caret at the end";
+    EXPECT_FALSE(input_caret.single_line);
+    EXPECT_EQ(input_caret.capacity, text_capacity);
+    start_edit(*view, *r, TextSection::name);
+    EXPECT_TRUE(input_caret.single_line);
+    EXPECT_EQ(input_caret.capacity, kept_name_bytes);
+    EXPECT_TRUE(mode_flags.test(Mode::skip_enter));
+}
+
+TEST_F(TextEdit, ANameTakesAnyLetterAndStopsAt32BytesOnACharacterBoundary)
+{
+    MainW app;
+    ClassRecord* r = add_class("Class", 100, 100);
+    press(225, 108);
+    release(225, 108);
+    key(app, sf::Keyboard::A, true);
+    for (sf::Uint32 c : {0x47u, 0x72u, 0xF6u, 0xDFu, 0x65u}) type(app, {c});  // Größe
+    frame(900, 900);
+    EXPECT_STREQ(r->UserName, "Gr\xC3\xB6\xC3\x9F" "e");
+    key(app, sf::Keyboard::BackSpace);
+    key(app, sf::Keyboard::BackSpace);
+    frame(900, 900);
+    EXPECT_STREQ(r->UserName, "Gr\xC3\xB6") << "Backspace takes whole characters";
+    type(app, {'z'});
+    for (int i = 0; i < 14; ++i) type(app, {0xE9u});  // 5 + 28 bytes would not fit
+    frame(900, 900);
+    std::string e13;
+    for (int i = 0; i < 13; ++i) e13 += "\xC3\xA9";
+    EXPECT_EQ(name_of(r->UserName), "Gr\xC3\xB6z" + e13);
+    type(app, {'y'});
+    frame(900, 900);
+    EXPECT_EQ(name_of(r->UserName).size(), 32u);
 }

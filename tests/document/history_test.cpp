@@ -312,3 +312,21 @@ TEST_F(HistoryTest, DiffersSeesAChangeNotYetRecorded)
 }
 
 } // namespace
+
+TEST_F(HistoryTest, UndoAndRedoTellWhenTheyCrossIntoAnotherDocument)
+{
+    History h;
+    add_class("Class");
+    h.commit();
+    const std::uint64_t first = h.document();
+    EXPECT_FALSE(h.leaves_document(true)) << "a step within the document";
+    EXPECT_FALSE(h.leaves_document(false)) << "nothing to redo";
+
+    h.commit_document(L"/b.qhv", true);  // "Open"
+    EXPECT_NE(h.document(), first);
+    EXPECT_TRUE(h.leaves_document(true));
+    ASSERT_TRUE(h.undo());
+    EXPECT_EQ(h.document(), first);
+    EXPECT_TRUE(h.leaves_document(false));
+    EXPECT_FALSE(h.leaves_document(true));
+}

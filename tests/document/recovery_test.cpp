@@ -5,6 +5,8 @@
 
 #include "document/recovery.h"
 #include "document/recovery_keeper.h"
+#include "platform/platform.h"
+#include "platform/process_lock.h"
 #include "project/project_format.h"
 
 #include <chrono>
@@ -43,6 +45,11 @@ Bytes read_bytes(const fs::path& p)
     return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+std::wstring wide(const fs::path& p)
+{
+    return platform::from_utf8(p.u8string());
+}
+
 Bytes masked(Bytes b)
 {
     mask_bytes(b);
@@ -71,15 +78,29 @@ TEST_F(RecoveryTest, ACopyIsAProjectFileWithItsSourceBesideIt)
     ASSERT_EQ(write_recovery_copy(file, packed(), source), "") << "the folder is made as needed";
     EXPECT_EQ(read_bytes(file), masked(packed())) << "what Save writes";
 
-    const std::vector<RecoveryCopy> copies = recovery_copies(folder, fs::path());
+    const std::vector<RecoveryCopy> copies = recovery_copies(folder);
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0].file, file);
     EXPECT_EQ(copies[0].source, source);
     EXPECT_LE(std::abs(copies[0].written - std::time(nullptr)), 5);
-    EXPECT_TRUE(recovery_copies(folder, file).empty()) << "a program's own copy is not offered back to it";
 
     remove_recovery_copy(file);
     EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST_F(RecoveryTest, TheSourceIsKeptAsAnAbsolutePath)
+{
+    add_class("Class");
+    const fs::path file = recovery_file(folder, 7, 1'800'000'000);
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
+    const std::string problem = write_recovery_copy(file, packed(), L"work/shapes.qhv");
+    fs::current_path(before);
+    ASSERT_EQ(problem, "");
+    // Restored by a program started elsewhere, the copy still names the real file.
+    const std::vector<RecoveryCopy> copies = recovery_copies(folder);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].source, platform::from_utf8((dir / "work" / "shapes.qhv").u8string()));
 }
 
 TEST_F(RecoveryTest, NewestFirstAndPrunedToTenWithinAWeek)
@@ -93,25 +114,70 @@ TEST_F(RecoveryTest, NewestFirstAndPrunedToTenWithinAWeek)
         age(files.back(), std::chrono::hours(pid));  // pid 1 is the newest
     }
     age(files[2], std::chrono::hours(24 * 8));       // older than a week
-    const fs::path own = files[13];                   // the oldest, but this program's own
+    const fs::path own = files[13];                   // the oldest, but its program still runs
+    const platform::ProcessLock running(wide(recovery_lock_file(own)));
+    ASSERT_TRUE(running.held());
+    // The lock file of a program that ended long ago without a copy; and one
+    // whose program runs and has written nothing yet.
+    const fs::path ended = folder / "recovery-20260101-000000-77.lock";
+    std::ofstream(ended) << "";
+    age(ended, std::chrono::hours(24 * 8));
+    const platform::ProcessLock quiet(wide(folder / "recovery-20260101-000000-78.lock"));
+    age(folder / "recovery-20260101-000000-78.lock", std::chrono::hours(24 * 8));
     std::ofstream(folder / ".recovery-x.qhv.save-9-0") << "cut off";
     age(folder / ".recovery-x.qhv.save-9-0", std::chrono::hours(24 * 8));
     std::ofstream(folder / ".recovery-y.qhv.save-9-1") << "being written";
 
-    const std::vector<RecoveryCopy> before = recovery_copies(folder, own);
-    ASSERT_EQ(before.size(), 13u);
+    const std::vector<RecoveryCopy> before = recovery_copies(folder);
+    ASSERT_EQ(before.size(), 13u) << "a running program's copy is never offered";
     EXPECT_EQ(before[0].file, files[0]);
     EXPECT_EQ(before[1].file, files[1]);
     EXPECT_EQ(before.back().file, files[2]);
 
-    prune_recovery_copies(folder, now, own);
-    const std::vector<RecoveryCopy> after = recovery_copies(folder, own);
+    prune_recovery_copies(folder, now);
+    const std::vector<RecoveryCopy> after = recovery_copies(folder);
     ASSERT_EQ(after.size(), 10u);
     for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].file, files[i < 2 ? i : i + 1]);
-    EXPECT_TRUE(fs::exists(own));
+    EXPECT_TRUE(fs::exists(own)) << "nor pruned";
+    EXPECT_TRUE(fs::exists(recovery_lock_file(own)));
+    EXPECT_FALSE(fs::exists(ended));
+    EXPECT_TRUE(fs::exists(folder / "recovery-20260101-000000-78.lock"));
     EXPECT_FALSE(fs::exists(fs::path(files[2]).replace_extension(".source")));
     EXPECT_FALSE(fs::exists(folder / ".recovery-x.qhv.save-9-0"));
     EXPECT_TRUE(fs::exists(folder / ".recovery-y.qhv.save-9-1")) << "another program may be writing it";
+}
+
+TEST_F(RecoveryTest, ARunningProgramsCopiesAreNotOfferedAndAClaimedCopyMovesWhole)
+{
+    add_class("Class");
+    const fs::path first = recovery_file(folder, 5, 1'800'000'000);
+    const fs::path second = recovery_file(first, 2);
+    EXPECT_EQ(second.parent_path(), folder);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(recovery_lock_file(second), recovery_lock_file(first)) << "one lock for all of a program's copies";
+    EXPECT_NE(recovery_lock_file(first), recovery_lock_file(recovery_file(folder, 6, 1'800'000'000)));
+    ASSERT_EQ(write_recovery_copy(first, packed(), L"/p/a.qhv"), "");
+    ASSERT_EQ(write_recovery_copy(second, packed(), L""), "");
+    {
+        const platform::ProcessLock running(wide(recovery_lock_file(first)));
+        ASSERT_TRUE(running.held());
+        EXPECT_TRUE(recovery_copies(folder).empty());
+    }
+    std::vector<RecoveryCopy> copies = recovery_copies(folder);
+    ASSERT_EQ(copies.size(), 2u) << "the program ended";
+
+    const RecoveryCopy taken = copies[0].file == first ? copies[0] : copies[1];
+    const fs::path to = recovery_file(recovery_file(folder, 9, 1'800'000'000), 1);
+    ASSERT_TRUE(claim_recovery_copy(taken, to));
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_FALSE(fs::exists(fs::path(first).replace_extension(".source")));
+    EXPECT_EQ(read_bytes(to), masked(packed()));
+    copies = recovery_copies(folder);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_TRUE(copies[0].file == to ? copies[0].source == L"/p/a.qhv" : copies[1].source == L"/p/a.qhv");
+    EXPECT_FALSE(claim_recovery_copy(taken, recovery_file(folder, 10, 1'800'000'000)))
+        << "a copy already taken is taken once";
+    EXPECT_FALSE(fs::exists(fs::path(recovery_file(folder, 10, 1'800'000'000)).replace_extension(".source")));
 }
 
 TEST_F(RecoveryTest, NoticeNamesTheTimeAndTheFile)
@@ -128,6 +194,12 @@ TEST_F(RecoveryTest, NoticeNamesTheTimeAndTheFile)
               "Unsaved work from 2026-12-16 09:26 (untitled): press Ctrl+R to restore it");
     EXPECT_EQ(recovery_notice({fs::path(), L"/p/Ü.qhv", t}),
               "Unsaved work from 2026-12-16 09:26 (/p/\xC3\x9C.qhv): press Ctrl+R to restore it");
+    EXPECT_EQ(recovery_notice({fs::path(), L"", t}, 2),
+              "Unsaved work from 2026-12-16 09:26 (untitled): press Ctrl+R to restore it; 1 older copy waits, "
+              "Ctrl+R again takes it");
+    EXPECT_EQ(recovery_notice({fs::path(), L"", t}, 4),
+              "Unsaved work from 2026-12-16 09:26 (untitled): press Ctrl+R to restore it; 3 older copies wait, "
+              "Ctrl+R again takes the next");
 }
 
 TEST_F(RecoveryTest, KeeperWritesAfterAChangeAtMostEveryThirtySeconds)
@@ -188,7 +260,7 @@ TEST_F(RecoveryTest, KeeperLeavesACopyOnlyWhenTheSessionEndsModified)
         keeper.tick({}, true, L"", pack);
         keeper.close(true, L"/b.qhv", pack);
         EXPECT_EQ(read_bytes(file), masked(content));
-        EXPECT_EQ(recovery_copies(folder, fs::path())[0].source, L"/b.qhv");
+        EXPECT_EQ(recovery_copies(folder)[0].source, L"/b.qhv");
     }
     {
         RecoveryKeeper keeper(file);
@@ -201,6 +273,47 @@ TEST_F(RecoveryTest, KeeperLeavesACopyOnlyWhenTheSessionEndsModified)
         RecoveryKeeper keeper(file);
         keeper.close(false, L"", pack);
         EXPECT_TRUE(fs::is_empty(folder)) << "an unmodified session writes nothing at all";
+    }
+}
+
+TEST_F(RecoveryTest, ADocumentLeftWithUnsavedWorkKeepsItsCopy)
+{
+    const fs::path first = recovery_file(folder, 3, 0);
+    Bytes content = {1};
+    const RecoveryKeeper::Pack pack = [&] { return content; };
+    {
+        RecoveryKeeper keeper(first);
+        keeper.enter(1);
+        keeper.changed();
+        keeper.tick({}, true, L"/a.qhv", pack);
+        content = {2, 2};  // changed within the interval, then "New": the copy takes it at once
+        keeper.changed();
+        keeper.tick({}, true, L"/a.qhv", pack);
+        keeper.leave(true, L"/a.qhv", pack);
+        keeper.enter(2);
+        keeper.wait();
+        EXPECT_EQ(read_bytes(first), masked({2, 2}));
+
+        content = {3};
+        keeper.changed();
+        keeper.tick({}, true, L"", pack);
+        keeper.close(true, L"", pack);
+        EXPECT_EQ(read_bytes(recovery_file(first, 1)), masked({3})) << "the new document has a copy of its own";
+        EXPECT_EQ(read_bytes(first), masked({2, 2})) << "the document undo can reach keeps its copy";
+    }
+    {
+        RecoveryKeeper keeper(first);
+        keeper.enter(1, first);  // a restored copy taken over as it is
+        keeper.tick({}, true, L"/a.qhv", pack);
+        keeper.leave(true, L"/a.qhv", pack);  // Ctrl+Z straight after the restore
+        keeper.enter(2);
+        keeper.close(false, L"", pack);
+        EXPECT_EQ(read_bytes(first), masked({2, 2})) << "the restored work stays, unwritten";
+
+        keeper.enter(1);  // back to it, and saved
+        keeper.tick({}, false, L"/a.qhv", pack);
+        keeper.wait();
+        EXPECT_FALSE(fs::exists(first));
     }
 }
 

@@ -222,9 +222,10 @@ wait_since "$m" 'convert_function .^$'
 since "$m" | grep -qx "FindName:Class(1)" || fail "the link's classes were not looked up"
 rest
 shot "$WORK/opened.png"
-# Above the message line, which now tells that the project was opened.
-crop "$WORK/opened.png" 0 0 "$WW" $((WH - 50)) "$WORK/opened-window.png"
-crop "$WORK/panned.png" 0 0 "$WW" $((WH - 50)) "$WORK/panned-above-message.png"
+# Below the title strip, which now names the opened file, and above the
+# message line, which tells that the project was opened.
+crop "$WORK/opened.png" 0 40 "$WW" $((WH - 90)) "$WORK/opened-window.png"
+crop "$WORK/panned.png" 0 40 "$WW" $((WH - 90)) "$WORK/panned-above-message.png"
 differ=$(compare -metric AE "$WORK/panned-above-message.png" "$WORK/opened-window.png" null: 2>&1 || true)
 [ "$differ" = 0 ] || fail "the opened diagram looks different ($differ pixels)"
 save_as "$WORK/projects/again.qhv"
@@ -266,7 +267,7 @@ pass "generation window of 600 x 600 at ($GX,$GY) previews $(grep '^file0:' "$WO
 gates_part "$WORK/gates.png" 0 105 350 30 "$WORK/row.png"
 ink=$(convert "$WORK/row.png" -colorspace gray -threshold 30% -format %@ info:)
 [[ $ink =~ ^([0-9]+)x[0-9]+\+([0-9]+)\+ ]] || fail "no file name row ($ink)"
-gates_click $((BASH_REMATCH[1] + BASH_REMATCH[2] - 8)) 120 "Acr1"
+gates_click $((BASH_REMATCH[1] + BASH_REMATCH[2] - 8)) 120
 end=$((SECONDS + 10))
 while :; do
     shot "$WORK/gates.png"
@@ -281,7 +282,7 @@ pass "-> pages to the next file"
 OUT="$WORK/generated sources"
 mkdir -p "$OUT"
 answer "$OUT"
-gates_click 476 120 "check _ Range "
+gates_click 476 120
 wait_since "$HOVER_MARK" "Accepte"
 since "$HOVER_MARK" >"$WORK/gen-save.txt"
 grep -qxF "$OUT" "$WORK/gen-save.txt" || fail "the chosen folder was not traced"
@@ -323,7 +324,7 @@ done
 pass "Save wrote Shape and Circle into the chosen folder; both sources compile"
 
 # "Close": the generation window goes, the main window stays.
-gates_click 550 120 "check _ Range "
+gates_click 550 120
 for _ in $(seq 1 100); do
     xdotool search --onlyvisible --name '^Enter Name$' >/dev/null 2>&1 || break
     sleep 0.1

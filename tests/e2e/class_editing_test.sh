@@ -26,8 +26,10 @@ sdrag() {
     at "$3" "$4"
     release; one_frame
 }
-# The Delete key acts on its key press: a short tap is enough.
-tap_delete() { key Delete; one_frame; }
+# The Delete key acts on its key press: a short tap is enough. A click on a
+# class's section starts an edit of its text, which Delete would act on:
+# Escape ends the edit first.
+tap_delete() { key Escape Delete; one_frame; }
 stype() { type_text "$1"; one_frame; }
 skey() { key "$@"; one_frame; }
 

@@ -3,8 +3,8 @@
 # classes overlap each other and the side panel. A press acts on the topmost
 # class only; a press on the panel belongs to the panel; a link is picked up only
 # by a press on its handle; Escape ends an edit; Delete and the keypad's + act
-# on short taps, and + is typed, not zoomed, while a text is edited. The saved
-# file is read back at the end.
+# on short taps, and both belong to the text while it is edited: + is typed,
+# not zoomed. The saved file is read back at the end.
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 
@@ -48,8 +48,12 @@ move 700 700; settle; release; settle
 key Escape
 type_text "q"
 
-# 4. A tap on Delete deletes the selected class, also while its text is edited.
+# 4. During an edit Delete belongs to the text; once Escape ended the edit, a
+# tap on Delete deletes the selected class.
 act 1000 190
+key Delete
+settle
+key Escape
 key Delete
 settle
 
@@ -80,4 +84,4 @@ grep -qxF "link Link|Target|RL" "$WORK/dump.txt" || fail "a handle swept with th
 expect Link "Link|300|500||" "typing after Escape reached the text"
 pass "a swept handle keeps its link"
 grep -q "^class Doomed" "$WORK/dump.txt" && fail "a tap on Delete did not delete the selected class"
-pass "a tap on Delete deletes the class whose text is edited"
+pass "after Escape, a tap on Delete deletes the class whose text was edited"

@@ -22,6 +22,8 @@ echo stale >"$WORK/cli/DataCa/Old.h"
 status=0
 (cd "$WORK/cli" && env -u DISPLAY "$APP" --generate "$PROJECT" >"$WORK/cli.out" 2>"$WORK/cli.err") || status=$?
 [ "$status" = 0 ] || fail "--generate exited with $status: $(cat "$WORK/cli.err")"
+# One line per file written, and none of the editor's traces.
+grep -v '^Wrote ' "$WORK/cli.out" && fail "--generate printed more than its results"
 for name in Shape Widget Account 'Class(1)' 'Größe'; do
     for ext in h cpp; do
         grep -qxF "Wrote DataCa/$name.$ext" "$WORK/cli.out" || fail "no line for $name.$ext: $(cat "$WORK/cli.out")"

@@ -32,7 +32,7 @@ answer "$OUT"
 # "No": nothing written (the message line says so). The worker would write
 # right after the answer; a few main-window frames later nothing has come.
 answer_question no
-gates_click 476 120 "check _ Range "
+gates_click 476 120
 end=$((SECONDS + 20))
 until grep -q -- "--question" "$WORK/dialog-calls"; do [ $SECONDS -ge $end ] && fail "no question asked"; sleep 0.05; done
 sleep 1; rest
@@ -49,7 +49,7 @@ pass "one question names the one file that differs; No writes nothing"
 
 # "Yes": both files written, the user's one replaced.
 answer_question yes
-gates_click 476 120 "check _ Range "
+gates_click 476 120
 wait_since "$HOVER_MARK" "Accepte"
 cmp -s "$OUT/Class.cpp" "$WORK/DataCa/Class.cpp" || fail "Class.cpp not replaced after Yes: $(cat "$OUT/Class.cpp")"
 cmp -s "$OUT/Class.h" "$WORK/DataCa/Class.h" || fail "Class.h differs after Yes"
@@ -60,7 +60,7 @@ pass "Yes replaces the file"
 # Nothing differs now: written again, no question.
 touch -d '2001-01-01' "$OUT/Class.h" "$OUT/Class.cpp"
 answer_question no
-gates_click 476 120 "check _ Range "
+gates_click 476 120
 wait_since "$HOVER_MARK" "Accepte"
 [ "$(grep -c -- "--question" "$WORK/dialog-calls")" = 2 ] || fail "a question was asked for identical files"
 for f in Class.h Class.cpp; do

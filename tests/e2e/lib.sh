@@ -115,9 +115,10 @@ settle() {
 # Traces since a mark: mark prints the number of lines written so far.
 mark() { wc -l <"$WORK/out.txt"; }
 since() { tail -n +"$(($1 + 1))" "$WORK/out.txt"; }
-# wait_since MARK LINE [COUNT]: waits until LINE was written whole COUNT times (1) since MARK.
+# wait_since MARK LINE [COUNT] [SECONDS]: waits until LINE was written whole
+# COUNT times (1) since MARK, at most SECONDS (20).
 wait_since() {
-    local end=$((SECONDS + 20))
+    local end=$((SECONDS + ${4:-20}))
     while [ "$(since "$1" | grep -cxF -- "$2")" -lt "${3:-1}" ]; do
         [ $SECONDS -ge $end ] && fail "trace not seen ${3:-1} times: $2"
         sleep 0.05
@@ -185,22 +186,23 @@ click_open() { geometry; act 80 $((WH - 63)); }
 click_new() { geometry; act 80 $((WH - 97)); }
 click_add() { geometry; act $((WW - 25)) $((WH - 45)); }
 
-# --- The generation window, at GX GY on the desktop. It reads the pointer from
-# the main window's frames, so the pointer rests on the main window first (at
-# the place the test's own `rest` moves it to), then on the target until the
-# window traces TRACE for it. It traces TRACE in every frame the pointer is there.
-# gates_hover X Y TRACE: the pointer on a target, until three frames have seen it.
+# --- The generation window, at GX GY on the desktop. It reads the pointer in
+# each of its own frames, whatever the main window does, and traces TRACE in
+# every frame the pointer is on a target.
+# gates_hover X Y TRACE [SECONDS]: the pointer on a target, until two frames
+# have seen it (the second has drawn the tint), at most SECONDS (20).
 gates_hover() {
-    rest; sleep 0.2
     HOVER_MARK=$(mark)
     xdotool mousemove $((GX + $1)) $((GY + $2))
-    wait_since "$HOVER_MARK" "$3" 3
+    wait_since "$HOVER_MARK" "$3" 2 "${4:-20}"
 }
-# gates_click X Y TRACE: a click whose press a whole frame sees before the release.
+# gates_click X Y: a click as a person makes it: onto the target, a short
+# rest, press, release. HOVER_MARK marks the traces from the move on.
 gates_click() {
-    gates_hover "$@"
+    HOVER_MARK=$(mark)
+    xdotool mousemove $((GX + $1)) $((GY + $2))
+    sleep 0.2
     press
-    wait_since "$HOVER_MARK" "$3" $(($(since "$HOVER_MARK" | grep -cxF -- "$3") + 2))
     release
 }
 

@@ -15,8 +15,8 @@ trap cleanup_all EXIT
 # --- The command line, no window.
 status=0; "$APP" --help >"$WORK/help.txt" 2>"$WORK/help.err" || status=$?
 [ "$status" = 0 ] && [ ! -s "$WORK/help.err" ] || fail "--help: status $status, $(cat "$WORK/help.err")"
-grep -q '^Usage: quillhaven \[PROJECT.qhv|DIAGRAM.puml|DIAGRAM.mmd|DIAGRAM.md\]$' "$WORK/help.txt" || fail "--help: $(head -n 2 "$WORK/help.txt")"
-for option in --export --generate --version; do grep -qe "$option" "$WORK/help.txt" || fail "--help omits $option"; done
+grep -q '^Usage: quillhaven \[--quiet\] \[PROJECT.qhv|DIAGRAM.puml|DIAGRAM.mmd|DIAGRAM.md\]$' "$WORK/help.txt" || fail "--help: $(head -n 2 "$WORK/help.txt")"
+for option in --export --generate --quiet --version; do grep -qe "$option" "$WORK/help.txt" || fail "--help omits $option"; done
 
 VERSION=$(sed -n 's/^project(Quillhaven VERSION \([0-9.]*\) .*/\1/p' "$E2E_DIR/../../CMakeLists.txt")
 status=0; out=$("$APP" --version) || status=$?
@@ -42,6 +42,9 @@ LINES
 status=0; (cd "$WORK" && env -u DISPLAY "$APP" --export "$WORK/shapes.svg" shapes.qhv >"$WORK/svg.out" 2>"$WORK/svg.err") || status=$?
 [ "$status" = 0 ] || fail "--export SVG without a display: status $status: $(cat "$WORK/svg.err")"
 grep -qx "Exported the diagram to shapes.svg" "$WORK/svg.out" || fail "--export does not say it exported"
+# Its news and nothing else: none of the editor's traces.
+grep -v -e '^Opened shapes.qhv: ' -e '^Exported the diagram to ' "$WORK/svg.out" &&
+    fail "--export printed more than its results"
 LINKS=2 python3 "$E2E_DIR/picture_check.py" svg "$WORK/shapes.svg" Shape "Kreis Üß" '<Box & "Co">' ||
     fail "the SVG does not hold the diagram"
 rsvg-convert "$WORK/shapes.svg" -o "$WORK/svg-rendered.png" 2>"$WORK/rsvg.err" || fail "rsvg-convert: $(cat "$WORK/rsvg.err")"
@@ -49,11 +52,23 @@ rsvg-convert "$WORK/shapes.svg" -o "$WORK/svg-rendered.png" 2>"$WORK/rsvg.err" |
 pass "--export SVG with no display: 3 boxes, 3 names, 2 curves; rsvg-convert draws it"
 
 "$APP" --export "$WORK/shapes.png" "$WORK/shapes.qhv" >/dev/null 2>"$WORK/png.err" || fail "--export PNG: $(cat "$WORK/png.err")"
+# A name beyond ASCII reaches the file system as it was given, the same bytes.
+"$APP" --export "$WORK/Bild ü.png" "$WORK/shapes.qhv" >/dev/null 2>"$WORK/png.err" || fail "--export PNG ü: $(cat "$WORK/png.err")"
+cmp -s "$WORK/Bild ü.png" "$WORK/shapes.png" || fail "the PNG named with ü differs"
 status=0; "$APP" --export "$WORK/never.svg" "$WORK/missing.qhv" >/dev/null 2>"$WORK/missing.err" || status=$?
 [ "$status" = 1 ] && [ ! -e "$WORK/never.svg" ] || fail "--export of a missing project: status $status"
 grep -qx "Cannot open \"$WORK/missing.qhv\": No such file or directory; the diagram is unchanged" "$WORK/missing.err" ||
     fail "--export of a missing project: $(cat "$WORK/missing.err")"
 pass "--export PNG; a missing project exits with 1 and says why"
+
+# A diagram without classes: nothing is written, in either format.
+python3 "$E2E_DIR/qhv_write.py" "$WORK/empty.qhv" </dev/null
+for picture in empty.svg empty.png; do
+    status=0; "$APP" --export "$WORK/$picture" "$WORK/empty.qhv" >/dev/null 2>"$WORK/empty.err" || status=$?
+    [ "$status" = 1 ] && [ ! -e "$WORK/$picture" ] || fail "--export $picture of an empty diagram: status $status"
+    grep -qx "Nothing to export: the diagram is empty" "$WORK/empty.err" || fail "--export $picture: $(cat "$WORK/empty.err")"
+done
+pass "--export of an empty diagram says so, writes nothing and exits with 1"
 
 # --- The window. The message line: 30 pixels high, from x 175 to 60 pixels
 # short of the right edge, 18 above the bottom. Inside its top-left corner its
@@ -92,13 +107,21 @@ pass "a save shows its line"
 mkdir -p "$FULL"
 mount -t tmpfs -o size=64k tmpfs "$FULL" || fail "cannot mount a tmpfs (the tests run as root)"
 cp "$WORK/saved.qhv" "$FULL/shapes.qhv"
+printf 'an older picture' >"$FULL/picture.png"
 dd if=/dev/zero of="$FULL/filler" bs=4k 2>/dev/null || true
 answer "$FULL/shapes.qhv"; click_save
 wait_err "Cannot save \"$FULL/shapes.qhv\": writing failed: No space left on device; the previous file is unchanged"
 cmp -s "$WORK/saved.qhv" "$FULL/shapes.qhv" || fail "the save onto a full disk changed the previous file"
-[ "$(ls "$FULL")" = "$(printf 'filler\nshapes.qhv')" ] || fail "the failed save left: $(ls "$FULL" | tr '\n' ' ')"
+[ "$(ls "$FULL")" = "$(printf 'filler\npicture.png\nshapes.qhv')" ] || fail "the failed save left: $(ls "$FULL" | tr '\n' ' ')"
 expect_problem full
-pass "a save onto a full file system shows its error; the previous file is unchanged"
+# A PNG picture onto the full file system: the older picture stays as it was.
+answer "$FULL/picture.png"
+key ctrl+e
+wait_err "Cannot export to \"$FULL/picture.png\": "
+[ "$(cat "$FULL/picture.png")" = "an older picture" ] || fail "the failed export changed the older picture"
+[ "$(ls "$FULL")" = "$(printf 'filler\npicture.png\nshapes.qhv')" ] || fail "the failed export left: $(ls "$FULL" | tr '\n' ' ')"
+expect_problem full-picture
+pass "a save or a PNG picture onto a full file system shows its error; the previous file is unchanged"
 
 printf 'not a project at all' >"$WORK/bad.qhv"
 answer "$WORK/bad.qhv"; click_open
@@ -136,3 +159,12 @@ sleep 5.5; settle; geometry
 shot "$WORK/later.png"
 [ "$(line_back "$WORK/later.png")" = "63,63,63" ] || fail "the message line stays after five seconds"
 pass "the message line goes by itself"
+
+# Ctrl+E on an empty diagram says so and asks for no name.
+click_new
+asked=$(grep -c -- "--title=Quillhaven Export" "$WORK/dialog-calls" || true)
+key ctrl+e
+wait_err "Nothing to export: the diagram is empty"
+expect_problem nothing
+[ "$(grep -c -- "--title=Quillhaven Export" "$WORK/dialog-calls")" = "$asked" ] || fail "Ctrl+E asked for a name with nothing to export"
+pass "Ctrl+E on an empty diagram says there is nothing to export"

@@ -57,6 +57,12 @@ LIST
 diff -u "$WORK/expected" "$WORK/contents" >&2 || fail "package contents differ"
 pass "package contents"
 
+# The copyright notice carries the license of the sources, word for word.
+dpkg-deb --fsys-tarfile "$DEB" | tar -xO ./usr/share/doc/quillhaven/copyright >"$WORK/copyright"
+sed -n '/^    MIT License$/,/^    SOFTWARE\.$/p' "$WORK/copyright" | sed 's/^    //' | diff -u "$REPO/LICENSE" - >&2 ||
+    fail "the copyright notice does not carry LICENSE"
+pass "the copyright notice carries the MIT license"
+
 # --- lintian: errors and warnings fail. Its informational tags pass: the
 # package reuses the normal build, whose flags leave out Debian's hardening
 # extras (bindnow, fortify) and keep the compiler's .comment section.
@@ -73,7 +79,7 @@ for f in FiraCode-SemiBold FiraCode-Bold RobotoCondensed-Bold; do
 done
 
 desktop-file-validate "$ROOT/usr/share/applications/quillhaven.desktop" || fail "desktop entry"
-grep -qx "Exec=quillhaven %f" "$ROOT/usr/share/applications/quillhaven.desktop" || fail "Exec line"
+grep -qx "Exec=quillhaven --quiet %f" "$ROOT/usr/share/applications/quillhaven.desktop" || fail "Exec line"
 grep -qx "MimeType=application/x-quillhaven-project;" "$ROOT/usr/share/applications/quillhaven.desktop" ||
     fail "MimeType line"
 xmllint --noout "$ROOT/usr/share/mime/packages/quillhaven.xml" || fail "MIME package is not well-formed"

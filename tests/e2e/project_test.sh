@@ -7,8 +7,12 @@ e2e_init "$1"
 fake_dialogs
 
 # Two classes at random places, far enough apart that every click below lands
-# on the class it means.
-apart() { dx=$((AX - BX)); dy=$((AY - BY)); [ ${dx#-} -gt 300 ] || [ ${dy#-} -gt 160 ]; }
+# on the class it means, and with the spots the screenshots read above the
+# message line (820 - 50), which tells of the save and the open.
+apart() {
+    [ $((AY + 60)) -lt 770 ] && [ $((BY + 60)) -lt 770 ] || return 1
+    dx=$((AX - BX)); dy=$((AY - BY)); [ ${dx#-} -gt 300 ] || [ ${dy#-} -gt 160 ]
+}
 two_classes apart
 pass "two classes added at ($AX,$AY) and ($BX,$BY)"
 

@@ -105,6 +105,27 @@ TEST(ListFiles, ReportsWhatCannotBeListedAndKeepsTheList)
     }
 }
 
+TEST(OrderFiles, ClassOrderFirstThenTheRestAsListed)
+{
+    using Names = std::vector<std::string>;
+    const std::vector<std::wstring> order{L"Zeta.h", L"Zeta.cpp", L"Größe.h", L"Größe.cpp", L"Alpha.h", L"Alpha.cpp"};
+    const struct {
+        Names listed;
+        Names ordered;
+    } cases[] = {
+        {{"Alpha.cpp", "Größe.h", "Zeta.cpp", "Alpha.h", "Zeta.h", "Größe.cpp"},
+         {"Zeta.h", "Zeta.cpp", "Größe.h", "Größe.cpp", "Alpha.h", "Alpha.cpp"}},
+        // A file the classes did not write goes last; one not written is not made up.
+        {{"notes.txt", "Alpha.cpp", "old.h", "Zeta.h"}, {"Zeta.h", "Alpha.cpp", "notes.txt", "old.h"}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        Names list = c.listed;
+        order_files(list, order);
+        EXPECT_EQ(list, c.ordered);
+    }
+}
+
 TEST(ReadFile, AppendsTheBytesUntranslated)
 {
     TempFolder t;

@@ -1,6 +1,8 @@
+#include "diagram/records.h"
 #include "gates/gates_w.h"
 #include "state/shared_state.h"
 #include "support/console_capture.h"
+#include "support/diagram_records.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,7 @@ protected:
     }
     void TearDown() override
     {
+        free_diagram();
         font_gates = nullptr;
         fs::current_path(previous_);
         fs::remove_all(scratch_);
@@ -88,4 +91,36 @@ TEST_F(GatesPreview, AFileGoneSinceTheListingPreviewsEmptyButKeepsItsName)
     }
     EXPECT_EQ(gates.file_name_text.getString().toAnsiString(), "Gone.h");
     EXPECT_EQ(gates.preview_text.getString().toAnsiString(), "");
+}
+
+// Each opening lists the sources of the diagram as it is then: each class's
+// header and source together, in the diagram's order; and a diagram without
+// classes shows nothing, not the name an earlier opening showed.
+TEST_F(GatesPreview, AnOpeningListsTheClassesInOrderAndAnEmptyOneShowsNothing)
+{
+    append_filled_class("Class", "Zeta", "z:int", "", 0.f, 0.f, 250.f, 95.f);
+    append_filled_class("Class(1)", "Alpha", "a:int", "", 300.f, 0.f, 250.f, 95.f);
+    append_filled_class("Class(2)", "Mid", "m:int", "", 600.f, 0.f, 250.f, 95.f);
+    GatesW gates;
+    {
+        ConsoleCapture console;
+        gates.open_window();
+    }
+    ASSERT_TRUE(gates.window.isOpen());
+    EXPECT_EQ(gates.file_list, (std::vector<std::string>{"Zeta.h", "Zeta.cpp", "Alpha.h", "Alpha.cpp", "Mid.h", "Mid.cpp"}));
+    EXPECT_EQ(gates.file_name_text.getString().toAnsiString(), "Zeta.h");
+    gates.page_back();
+    EXPECT_EQ(gates.file_name_text.getString().toAnsiString(), "Mid.cpp");
+    gates.close_sequence();
+
+    free_diagram();
+    {
+        ConsoleCapture console;
+        gates.open_window();
+    }
+    EXPECT_TRUE(gates.file_list.empty());
+    EXPECT_EQ(gates.file_name_text.getString().toAnsiString(), "empty");
+    EXPECT_EQ(gates.preview_text.getString().toAnsiString(), "empty");
+    EXPECT_EQ(gates.next_text.getPosition().x, gates.file_name_text.getLocalBounds().width + 60.f);
+    gates.close_sequence();
 }

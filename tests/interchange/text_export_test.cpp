@@ -174,6 +174,29 @@ TEST(TextRoundTrip, MermaidGivesBackTheDiagram)
     expect_same(d, in_markdown, text);
 }
 
+// Names that are words of the language, names two classes share, and member
+// lines that a body would read as its end, a comment or a separator.
+TEST(TextRoundTrip, AwkwardNamesAndLinesComeBack)
+{
+    const DiagramState d = diagram_of(
+        {{"note", "}\n' quoted\n/' opens\n%% percent\n<<angle>>\n-- separator --\n@enduml", "", ClassKind::plain, 1.f, 2.f},
+         {"Shape", "", "}()\n{field} f()", ClassKind::plain, 3.f, 4.f},
+         {"Shape", "", "", ClassKind::abstract_class, 5.f, 6.f},
+         {"class", "", "", ClassKind::plain, 7.f, 8.f},
+         {"title", "", "", ClassKind::plain, 9.f, 10.f},
+         {"", "", "", ClassKind::plain, 11.f, 12.f}},
+        {link(0, 3, LinkKind::association), link(1, 2, LinkKind::generalization), link(4, 5, LinkKind::plain)});
+    const std::string plantuml = export_plantuml(d);
+    expect_same(d, import_text(plantuml, TextLanguage::plantuml), plantuml);
+    const std::string mermaid = export_mermaid(d);
+    const TextImport back = import_text(mermaid, TextLanguage::mermaid);
+    ASSERT_TRUE(back.ok) << back.reason << "\n" << mermaid;
+    EXPECT_EQ(names_of(back), names_of(import_text(plantuml, TextLanguage::plantuml)));
+    // Mermaid keeps the lines, though not always in their section.
+    EXPECT_EQ(back.diagram.links.size(), 3u);
+    EXPECT_EQ(class_at(back, 0).attributes, "' quoted\n/' opens\n-- separator --\n@enduml\n}\n%% percent\n<<angle>>");
+}
+
 TEST(TextRoundTrip, ATextWithoutPositionsLeavesClassesUnplaced)
 {
     const TextImport t = import_text("@startuml\nclass A\nA --> B\n@enduml\n", TextLanguage::plantuml);

@@ -42,7 +42,12 @@ TEST(SvgPictureTest, DocumentHoldsEachClassAndLinkOnceInTheWindowsOrder)
     p.line_spacing = 18.5f;
     p.classes.push_back({200.f, 100.f, 250.f, 95.f, 2, "A<1>", "x:int\r\ny:float", "area():float"});
     p.classes.push_back({600.f, 120.f, 250.f, 95.f, 1, "B", "", ""});
-    p.links.push_back({{450.f, 147.5f}, {520.f, 147.5f}, {525.f, 167.5f}, {600.f, 167.5f}});
+    SvgLink curve;
+    curve.from = {450.f, 147.5f};
+    curve.control1 = {520.f, 147.5f};
+    curve.control2 = {525.f, 167.5f};
+    curve.to = {600.f, 167.5f};
+    p.links.push_back(curve);
     const std::string svg = svg_document(p);
 
     EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
@@ -66,6 +71,66 @@ TEST(SvgPictureTest, DocumentHoldsEachClassAndLinkOnceInTheWindowsOrder)
     EXPECT_LT(svg.find("<text class=\"name\""), link);
     EXPECT_GT(svg.rfind("<text class=\"name\""), link);
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+}
+
+// Each kind as paths and polygons, dashes as a dash array; stereotypes and end texts as texts.
+TEST(SvgPictureTest, LinksAndClassesShowTheirUmlNotation)
+{
+    SvgPicture p;
+    p.area = {0.f, 0.f, 1000.f, 600.f};
+    SvgClass shape{100.f, 100.f, 250.f, 95.f, 1, "Shape", "", ""};
+    shape.kind = ClassKind::interface_class;
+    p.classes.push_back(shape);
+    p.classes.push_back({600.f, 100.f, 250.f, 95.f, 1, "Circle", "", ""});
+    const auto link = [](LinkKind kind) {
+        SvgLink l;
+        l.from = {350.f, 147.5f};
+        l.control1 = {470.f, 147.5f};
+        l.control2 = {475.f, 147.5f};
+        l.to = {600.f, 147.5f};
+        l.kind = kind;
+        return l;
+    };
+    struct Case {
+        LinkKind kind;
+        const char* mark;  // the one mark's element, or null
+        bool dashed;
+    };
+    const Case cases[] = {
+        {LinkKind::plain, nullptr, false},
+        {LinkKind::generalization, "<polygon class=\"mark\" points=\"600,147.5 584,155.5 584,139.5\" fill=\"rgb(63,63,63)\"", false},
+        {LinkKind::realization, "<polygon class=\"mark\" points=\"600,147.5 584,155.5 584,139.5\" fill=\"rgb(63,63,63)\"", true},
+        {LinkKind::association, "<polyline class=\"mark\" points=\"586,154.5 600,147.5 586,140.5\" fill=\"none\"", false},
+        {LinkKind::dependency, "<polyline class=\"mark\" points=\"586,154.5 600,147.5 586,140.5\" fill=\"none\"", true},
+        {LinkKind::aggregation, "<polygon class=\"mark\" points=\"350,147.5 361,141.5 372,147.5 361,153.5\" fill=\"rgb(63,63,63)\"", false},
+        {LinkKind::composition, "<polygon class=\"mark\" points=\"350,147.5 361,141.5 372,147.5 361,153.5\" fill=\"#ffffff\"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        p.links.assign(1, link(c.kind));
+        const std::string svg = svg_document(p);
+        EXPECT_EQ(count(svg, "class=\"mark\""), c.mark ? 1u : 0u);
+        if (c.mark) {
+            EXPECT_NE(svg.find(c.mark), std::string::npos) << svg;
+        }
+        EXPECT_EQ(count(svg, "stroke-dasharray=\"8 5\""), c.dashed ? 1u : 0u);
+        EXPECT_NE(svg.find(">\xC2\xAB" "interface\xC2\xBB</text>"), std::string::npos);
+    }
+
+    SvgLink texts = link(LinkKind::composition);
+    texts.from_mult = "1";
+    texts.to_mult = "0..*";
+    texts.to_role = "- parts";
+    texts.label = "owns";
+    p.links.assign(1, texts);
+    const std::string svg = svg_document(p);
+    EXPECT_NE(svg.find("<text class=\"multiplicity\" x=\"376\" y=\"141.5\" text-anchor=\"start\">1</text>"),
+              std::string::npos) << svg;
+    EXPECT_NE(svg.find("<text class=\"multiplicity\" x=\"596\" y=\"141.5\" text-anchor=\"end\">0..*</text>"),
+              std::string::npos);
+    EXPECT_NE(svg.find("<text class=\"role\" x=\"596\" y=\"165.5\" text-anchor=\"end\">- parts</text>"),
+              std::string::npos);
+    EXPECT_NE(svg.find(">owns</text>"), std::string::npos);
 }
 
 TEST(SvgPictureTest, FrameHoldsTheContentWithItsMarginOnTheWindowsPixelGrid)

@@ -132,3 +132,28 @@ TEST(WordingTest, Messages)
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 }
+
+TEST_F(MessageLineTest, ANoticeStaysAboveTheMessageThatFollowsIt)
+{
+    const MessageClock::time_point t0 = MessageClock::now();
+    const std::uint64_t before = message_serial();
+    post_notice("Unsaved work from 2026-12-16 09:26 (untitled): press Ctrl+R to restore it", t0);
+    EXPECT_GT(message_serial(), before) << "a loop that rests draws the notice";
+    post_message(MessageKind::info, "Opened p.qhv: 2 classes, 1 link", t0);
+
+    ASSERT_TRUE(shown_notice(t0 + 6s));
+    EXPECT_EQ(*shown_notice(t0 + 6s), "Unsaved work from 2026-12-16 09:26 (untitled): press Ctrl+R to restore it");
+    EXPECT_EQ(shown_message(t0)->text, "Opened p.qhv: 2 classes, 1 link");
+    EXPECT_FALSE(shown_message(t0 + 6s));
+    EXPECT_EQ(message_expiry(), t0 + info_lifetime) << "the sooner of the two";
+    EXPECT_FALSE(shown_notice(t0 + notice_lifetime));
+    EXPECT_GT(notice_lifetime, info_lifetime);
+
+    post_message(MessageKind::problem, "Cannot save", t0);
+    EXPECT_EQ(message_expiry(), t0 + notice_lifetime);
+    const std::uint64_t shown = message_serial();
+    clear_notice();
+    EXPECT_GT(message_serial(), shown);
+    EXPECT_FALSE(shown_notice(t0));
+    EXPECT_FALSE(message_expiry());
+}

@@ -1,5 +1,5 @@
-// The worker copies the classes and generates from the copy over and over
-// while the main thread adds, edits, deletes and clears classes. Built with
+// The worker copies the diagram and generates from the copy over and over
+// while the main thread adds, edits, links, deletes and clears classes. Built with
 // ThreadSanitizer in the test script: any unguarded access is reported there.
 
 #include "codegen/generate.h"
@@ -39,6 +39,31 @@ bool consistent(const ClassSource& c)
     return c.name == name_for(n) && c.attributes == attributes_for(n) && c.methods == methods_for(n);
 }
 
+// A link's object end carries a number in its multiplicity and the same in
+// its role, set under one lock with its kind.
+void mark_link(LinkRecord& l, std::mt19937& rng)
+{
+    l.kind = static_cast<LinkKind>(1 + rng() % (link_kind_count - 1));
+    const std::string n = std::to_string(rng() % 9 + 1);
+    std::memset(l.to_mult, 0, sizeof l.to_mult);
+    std::memset(l.to_role, 0, sizeof l.to_role);
+    std::memcpy(l.to_mult, n.data(), n.size());
+    std::memcpy(l.to_role, ("r" + n).data(), n.size() + 1);
+}
+
+bool consistent(const RelationSource& r, std::size_t classes)
+{
+    return r.subject < classes && r.object < classes && r.kind != LinkKind::plain &&
+           r.object_role == "r" + r.object_multiplicity;
+}
+
+std::size_t link_count()
+{
+    std::size_t n = 0;
+    for (LinkRecord* l = link_list; l; l = l->next) ++n;
+    return n;
+}
+
 std::size_t class_count()
 {
     std::size_t n = 0;
@@ -53,40 +78,40 @@ ClassRecord* class_at(std::size_t i)
     return r;
 }
 
-void free_all_classes()
-{
-    while (class_list) {
-        ClassRecord* next = class_list->next;
-        free_class_record(class_list);
-        class_list = next;
-    }
-}
-
 // One editing operation of the main thread, under the lock as the frame loop
-// takes it: add, rename and retext, delete, or clear.
+// takes it: add, rename and retext, link, change a link's kind and end,
+// delete, or clear.
 void edit_once(NodeView& view, std::mt19937& rng, int& next_number)
 {
     const int action = static_cast<int>(rng() % 100);
     std::lock_guard<std::mutex> lock(diagram_mutex);
     const std::size_t count = class_count();
-    if (count == 0 || (action < 40 && count < 30)) {
+    if (count == 0 || (action < 35 && count < 30)) {
         const int n = next_number++;
         copy_data(view, name_for(n), false, 0.f, 0.f);
         ClassRecord* r = class_at(count);
         store_text(*r->AD, attributes_for(n));
         store_text(*r->MD, methods_for(n));
-    } else if (action < 80) {
+    } else if (action < 65) {
         ClassRecord* r = class_at(rng() % count);
         const int n = next_number++;
         store_name(r->UserName, name_for(n));
         store_text(*r->AD, attributes_for(n));
         store_text(*r->MD, methods_for(n));
+    } else if (action < 75) {
+        LinkRecord* l = new_link_record(class_at(rng() % count), 'R', class_at(rng() % count), 'L');
+        mark_link(*l, rng);
+        append_link(l);
+    } else if (action < 85) {
+        LinkRecord* l = link_list;
+        for (std::size_t i = link_count() ? rng() % link_count() : 0; l && i > 0; --i) l = l->next;
+        if (l) mark_link(*l, rng);
     } else if (action < 98) {
         std::strcpy(view.active_key, class_at(rng() % count)->PrimaryKey);
         view.active = true;
         delete_active(view);
     } else {
-        free_all_classes();
+        free_diagram();
     }
 }
 
@@ -128,6 +153,8 @@ TEST(GenerationStress, SnapshotsAndGenerationNeverSeeAHalfChangedClass)
                 const DiagramSource diagram = snapshot_diagram();
                 for (const ClassSource& c : diagram.classes)
                     if (!consistent(c)) ++torn;
+                for (const RelationSource& r : diagram.relations)
+                    if (!consistent(r, diagram.classes.size())) ++torn;
                 generate_files(diagram, generations.load() % 2 ? data_folder() : chosen);
                 ++generations;
             }
@@ -150,5 +177,5 @@ TEST(GenerationStress, SnapshotsAndGenerationNeverSeeAHalfChangedClass)
     EXPECT_GE(generations.load(), 20);
     EXPECT_GT(edits, 100);
     std::cerr << generations.load() << " generations against " << edits << " edits\n";
-    free_all_classes();
+    free_diagram();
 }

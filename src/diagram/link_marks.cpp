@@ -1,0 +1,91 @@
+#include "diagram/link_marks.h"
+
+#include "connector/curve.h"
+#include "connector/link_notation.h"
+#include "diagram/level_of_detail.h"
+#include "uml/uml_names.h"
+
+#include <algorithm>
+
+const sf::Color notation_ink = sf::Color::White;
+const sf::Color canvas_fill(63, 63, 63);
+const sf::Color link_highlight(110, 190, 110);
+
+namespace {
+
+// The outline of a mark: as thick as the curve's strips, and never under a pixel.
+float outline_width(float pixels_per_unit)
+{
+    return std::max(2.f, 1.f / pixels_per_unit);
+}
+
+void add_mark(DrawBatch& batch, const MarkShape& m)
+{
+    if (m.count == 0) return;
+    const float width = outline_width(batch.pixels_per_unit());
+    if (!m.closed) {
+        batch.add_band(m.points[0], m.points[1], width, notation_ink);
+        batch.add_band(m.points[0], m.points[2], width, notation_ink);
+        return;
+    }
+    // A hollow mark hides the curve that runs under it.
+    batch.add_convex(m.points.data(), m.count, m.filled ? notation_ink : canvas_fill);
+    for (std::size_t i = 0; i < m.count; ++i)
+        batch.add_band(m.points[i], m.points[(i + 1) % m.count], width, notation_ink);
+}
+
+void add_text_at(NodeView& view, const std::string& s, const TextPlace& place)
+{
+    if (s.empty()) return;
+    const unsigned size = view.attr_text.getCharacterSize();
+    layout_text(view.batch.atlas, view.attr_text.getFont(), size, s, view.link_text_layout);
+    const sf::FloatRect& b = view.link_text_layout.bounds;
+    const float width = b.left + b.width;
+    const float x = place.align < 0 ? place.at.x - width : place.align == 0 ? place.at.x - width / 2 : place.at.x;
+    const float y = place.below ? place.at.y : place.at.y - static_cast<float>(size) - 2.f;
+    // On the canvas's colour, so that a text over a box or a curve can still be read.
+    view.batch.add_rect({x + b.left - 2.f, y + b.top - 1.f}, {b.width + 4.f, b.height + 2.f}, canvas_fill);
+    if (text_as_bars(size, view.batch.pixels_per_unit()))
+        view.batch.add_text_bars(view.link_text_layout, {x, y}, notation_ink);
+    else
+        view.batch.add_text(view.link_text_layout, {x, y}, notation_ink);
+}
+
+void add_end_texts(NodeView& view, const LinkText& mult, const LinkText& role, sf::Vector2f tip,
+                   sf::Vector2f direction, EndMark mark)
+{
+    if (!mult[0] && !role[0]) return;
+    const EndTextPlaces places = end_text_places(tip, direction, mark);
+    add_text_at(view, link_text_of(mult), places.multiplicity);
+    add_text_at(view, link_text_of(role), places.role);
+}
+
+} // namespace
+
+void add_link_notation(NodeView& view, const LinkRecord& l, sf::Vector2f from, sf::Vector2f to)
+{
+    const LinkStyle style = link_style(l.kind);
+    const float scale = mark_scale(view.batch.pixels_per_unit());
+    const sf::Vector2f into_start = direction_into_start(from, to), into_end = direction_into_end(from, to);
+    add_mark(view.batch, mark_shape(style.at_subject, from, into_start, scale));
+    add_mark(view.batch, mark_shape(style.at_object, to, into_end, scale));
+    // Only the kinds that join ends show multiplicities and roles; the texts stay for a change back.
+    if (has_end_texts(l.kind)) {
+        add_end_texts(view, l.from_mult, l.from_role, from, into_start, style.at_subject);
+        add_end_texts(view, l.to_mult, l.to_role, to, into_end, style.at_object);
+    }
+    if (l.label[0]) add_text_at(view, link_text_of(l.label), label_place(from, to));
+}
+
+void add_link_highlight(NodeView& view, sf::Vector2f from, sf::Vector2f to)
+{
+    constexpr std::size_t segments = 24;
+    const CurveControls c = curve_controls(from, to);
+    const float width = std::max(8.f, 4.f / view.batch.pixels_per_unit());
+    sf::Vector2f previous = from;
+    for (std::size_t i = 1; i <= segments; ++i) {
+        const sf::Vector2f p = bezier_point(from, c, to, static_cast<float>(i) / segments);
+        view.batch.add_band(previous, p, width, link_highlight);
+        previous = p;
+    }
+}
