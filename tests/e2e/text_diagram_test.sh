@@ -20,7 +20,7 @@ title Drawing tools
 
 abstract class Shape {
   +area() : double
-  #sides : int
+  #name : std::string
 }
 class Circle {
   -radius : double
@@ -64,7 +64,7 @@ above() {
 app_start_settled "$DESIGN"
 shot "$WORK/opened.png"
 save_as "$WORK/design.qhv"
-[ "$(qhv_dump "$WORK/design.qhv" | grep -c '^class ')" = 6 ] || fail "the saved project: $(qhv_dump "$WORK/design.qhv")"
+[ "$(qhv_dump "$WORK/design.qhv" | grep -c '^class .*|')" = 6 ] || fail "the saved project: $(qhv_dump "$WORK/design.qhv")"
 [ "$(qhv_dump "$WORK/design.qhv" | grep -c '^link ')" = 5 ] || fail "not every relation is a link: $(qhv_dump "$WORK/design.qhv")"
 no_overlap "$WORK/design.qhv" || fail "boxes overlap: $(boxes "$WORK/design.qhv")"
 above "$WORK/design.qhv" Shape Circle || fail "Shape is not above Circle: $(boxes "$WORK/design.qhv")"
