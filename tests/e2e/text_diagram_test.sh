@@ -3,8 +3,8 @@
 # 1. `quillhaven design.puml` shows the diagram laid out by Graphviz: no two
 #    boxes overlap, every relation is a link, bases above derived classes and
 #    wholes above parts; Save asks where and writes a project that reopens the same.
-# 2. A messy project: Ctrl+L arranges it and Ctrl+Z puts it back; the panel's
-#    "Arrange" button arranges it the same way.
+# 2. Ctrl+O offers text diagrams and opens one over a project; Ctrl+Z brings
+#    the project back.
 # 3. Without a display: `--generate design.puml OUT/` writes sources that compile
 #    together; `--export` writes PlantUML and Mermaid from a project and an SVG
 #    from a text diagram; a sequence diagram is refused with its line.
@@ -91,36 +91,28 @@ save_as "$WORK/again.qhv"
 pass "the saved project reopens the same"
 kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=""
 
-# --- 2. Arrange: a heap of overlapping linked classes.
-python3 "$E2E_DIR/qhv_write.py" "$WORK/messy.qhv" <<'LINES'
-class Class|Base|300|300|x:int|f():void
-class Class(1)|Left|320|310||
-class Class(2)|Right|340|320||
-class Class(3)|Part|360|330||
+# --- 2. Ctrl+O: the dialog offers text diagrams; one opened over a project
+# replaces it, and Ctrl+Z brings the project back.
+python3 "$E2E_DIR/qhv_write.py" "$WORK/pair.qhv" <<'LINES'
+class Class|Engine|300|300|power:int|start():void
+class Class(1)|Car|700|300||
 link Class(1)|Class|RL
-link Class(2)|Class|RL
-link Class(2)|Class(3)|DL
 LINES
-app_start_settled "$WORK/messy.qhv"
-key ctrl+l
-wait_trace "arranged"
+app_start_settled "$WORK/pair.qhv"
+answer "$DESIGN"
+key ctrl+o
 settle
-save_as "$WORK/arranged.qhv"
-no_overlap "$WORK/arranged.qhv" || fail "Ctrl+L left overlaps: $(boxes "$WORK/arranged.qhv")"
-[ "$(boxes "$WORK/arranged.qhv")" != "$(boxes "$WORK/messy.qhv")" ] || fail "Ctrl+L moved nothing"
+grep -F -- "--file-selection" "$WORK/dialog-calls" | tail -n 1 | grep -qF "*.puml *.plantuml *.pu *.iuml *.mmd *.mermaid *.md" ||
+    fail "the Open dialog offers no text diagrams: $(tail -n 1 "$WORK/dialog-calls")"
+save_as "$WORK/opened-over.qhv"
+[ "$(qhv_dump "$WORK/opened-over.qhv" | grep -c '^class .*|')" = 6 ] ||
+    fail "Ctrl+O did not open design.puml: $(qhv_dump "$WORK/opened-over.qhv")"
 key ctrl+z
 settle
 save_as "$WORK/undone.qhv"
-[ "$(qhv_dump "$WORK/undone.qhv")" = "$(qhv_dump "$WORK/messy.qhv")" ] || fail "Ctrl+Z did not put the heap back"
-pass "Ctrl+L arranges a heap without overlaps, Ctrl+Z puts it back"
-
-# The panel's "Arrange" button, below "Generation".
-before=$(count_trace "arranged")
-act 60 96
-[ "$(count_trace "arranged")" -gt "$before" ] || fail "the Arrange button did nothing"
-save_as "$WORK/button.qhv"
-[ "$(boxes "$WORK/button.qhv")" = "$(boxes "$WORK/arranged.qhv")" ] || fail "the button arranged otherwise than Ctrl+L"
-pass "the Arrange button arranges as Ctrl+L does"
+[ "$(qhv_dump "$WORK/undone.qhv")" = "$(qhv_dump "$WORK/pair.qhv")" ] ||
+    fail "Ctrl+Z did not bring the project back: $(qhv_dump "$WORK/undone.qhv")"
+pass "Ctrl+O opens design.puml over a project, Ctrl+Z brings the project back"
 kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=""
 
 # --- 3. Without a display.
