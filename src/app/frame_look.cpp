@@ -56,6 +56,6 @@ bool live_drawing(const NodeView& editor)
 {
     // A chooser offered anew is laid out by the drawing pass, and a press hits
     // only what was laid out.
-    return editor.linking || editor.name_editing || editor.attr_editing || editor.method_editing ||
+    return editor.linking || editor.name_editing || editor.attr_editing || editor.method_editing || editor.link_editing ||
            (editor.chooser_open && editor.chooser_layout.rows.empty());
 }

@@ -11,11 +11,11 @@
 
 namespace {
 
-// A name is drawn in the title font, attribute and method lines in the members' font.
+// A name is drawn in the title font, attribute and method lines and link texts in the members' font.
 bool edited_font_shows(char32_t c)
 {
     if (c < 0x80) return true;
-    return font_shows(input_caret.single_line ? font_title : font_members, c);
+    return font_shows(input_caret.title_font ? font_title : font_members, c);
 }
 
 void insert(const std::string& utf8, bool pasted)

@@ -135,3 +135,18 @@ TextPlace label_place(sf::Vector2f from, sf::Vector2f to)
     const sf::Vector2f middle = bezier_point(from, curve_controls(from, to), to, 0.5f);
     return {middle - sf::Vector2f(0.f, text_gap), 0, false};
 }
+
+sf::Vector2f text_origin(const TextPlace& place, float width, float size)
+{
+    const float x = place.align < 0 ? place.at.x - width : place.align == 0 ? place.at.x - width / 2 : place.at.x;
+    const float y = place.below ? place.at.y : place.at.y - size - 2.f;
+    return {x, y};
+}
+
+sf::FloatRect text_spot(const TextPlace& place, float width, float size)
+{
+    constexpr float margin = 3.f;
+    const float w = width > 0.f ? width : empty_text_width;
+    const sf::Vector2f at = text_origin(place, w, size);
+    return {at.x - margin, at.y - margin, w + 2 * margin, size + 2 * margin + 2.f};
+}

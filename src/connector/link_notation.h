@@ -6,6 +6,7 @@
 
 #include "uml/uml_kinds.h"
 
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
 
 #include <array>
@@ -86,3 +87,12 @@ EndTextPlaces end_text_places(sf::Vector2f tip, sf::Vector2f direction, EndMark 
 
 // The label: centred above the curve's middle.
 TextPlace label_place(sf::Vector2f from, sf::Vector2f to);
+
+// The top-left corner of a line of text `width` wide, in characters of `size`,
+// standing at `place`.
+sf::Vector2f text_origin(const TextPlace& place, float width, float size);
+
+// Where a press takes that text: its line with a few units around it. An empty
+// text is given the width of a short multiplicity, so that it can be started.
+constexpr float empty_text_width = 24.f;
+sf::FloatRect text_spot(const TextPlace& place, float width, float size);

@@ -103,6 +103,7 @@ void left_press(NodeView& v)
             // The press is the chooser's: it reaches no class under it.
             v.press_target = nullptr;
             if (row >= 0) {
+                end_link_edit(v);
                 apply(v, offered(v)[static_cast<std::size_t>(row)]);
                 close_chooser(v);
             }
@@ -111,9 +112,18 @@ void left_press(NodeView& v)
         close_chooser(v);
     }
     if (v.press_target) {
+        end_link_edit(v);
         select_link(v, nullptr);
         return;
     }
+    // A link's texts lie over its curve: a press on one edits it.
+    if (const std::optional<LinkSpot> spot = link_spot_at(v, pointer())) {
+        select_link(v, spot->link);
+        close_chooser(v);
+        press_link_text(v, *spot);
+        return;
+    }
+    end_link_edit(v);
     LinkRecord* l = topmost_link_at(v, pointer());
     select_link(v, l);
     if (l) offer_chooser(v, false);
@@ -141,6 +151,7 @@ void update_choosing(NodeView& view)
         ClassRecord* r = nullptr;
         if (!FindName(view.chooser_class_key, &r)) close_chooser(view);
     }
+    keep_link_edit(view);
 
     if (mouse_flags.test(Mouse::right_press)) {
         mouse_flags.clear(Mouse::right_press);

@@ -69,6 +69,11 @@ std::uint64_t diagram_digest(const NodeView& view)
         d.value(editing);
         if (editing) d.bytes(key, strnlen(key, name_capacity));
     }
+    d.value(view.link_editing);
+    if (view.link_editing) {
+        d.value(view.link_edit);
+        d.value(view.link_edit_field);
+    }
     d.value(view.selected_link);
     d.value(view.chooser_open);
     if (view.chooser_open) {

@@ -188,7 +188,7 @@ void draw_all_links(NodeView& view, sf::RenderTarget& target)
     // Marks and texts stand beyond the curve's box: a link just out of sight may still show them.
     for (const LinkRecord* l = link_list; l; l = l->next) {
         if (l->kind == LinkKind::plain && !l->label[0] && !l->from_mult[0] && !l->from_role[0] && !l->to_mult[0] &&
-            !l->to_role[0])
+            !l->to_role[0] && l != view.selected_link && l != view.link_edit)
             continue;
         const sf::Vector2f from = anchor(*l->from, l->from_side), to = anchor(*l->to, l->to_side);
         sf::FloatRect reach = curve_box(from, to, scale);

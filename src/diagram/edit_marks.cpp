@@ -10,9 +10,10 @@
 #include <algorithm>
 #include <iostream>
 
+const sf::Color edit_highlight(240, 215, 156);
+
 namespace {
 
-const sf::Color highlight(240, 215, 156);
 const sf::Color selection(46, 92, 150);
 
 void add_field(NodeView& view, const Placed& field)
@@ -57,7 +58,7 @@ void draw_caret(NodeView& view, const sf::Text& text, const std::string& s)
 void draw_attribute_edit(NodeView& view, ClassRecord& r, const std::string& attributes)
 {
     const BoxGeometry g = box_geometry(r);
-    view.attr_text.setFillColor(highlight);
+    view.attr_text.setFillColor(edit_highlight);
     add_field(view, g.attr_field);
     size_edited_box(view, r, attributes,
                     fitted_width(r.width, view.attr_layout.bounds.width, view.method_layout.bounds.width));
@@ -67,7 +68,7 @@ void draw_attribute_edit(NodeView& view, ClassRecord& r, const std::string& attr
 void draw_method_edit(NodeView& view, ClassRecord& r, const std::string& methods)
 {
     const BoxGeometry g = box_geometry(r);
-    view.method_text.setFillColor(highlight);
+    view.method_text.setFillColor(edit_highlight);
     add_field(view, g.method_field);
     size_edited_box(view, r, methods,
                     fitted_width(r.width, view.method_layout.bounds.width, view.attr_layout.bounds.width));
@@ -83,7 +84,7 @@ void draw_name_edit(NodeView& view, const ClassRecord& r, const std::string& nam
         mode_flags.clear(Mode::text_input);
     }
     std::cout << " draw name uesr\n";
-    view.name_text.setFillColor(highlight);
+    view.name_text.setFillColor(edit_highlight);
     const sf::FloatRect& n = view.name_layout.bounds;
     add_field(view, name_geometry(box_geometry(r), {n.width, n.height}).field);
     std::cout << "textRect.height:" << view.name_layout.bounds.height << '\n';

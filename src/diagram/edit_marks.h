@@ -7,6 +7,9 @@
 
 #include <string>
 
+// The colour of the text being edited.
+extern const sf::Color edit_highlight;
+
 void draw_attribute_edit(NodeView& view, ClassRecord& r, const std::string& attributes);
 void draw_method_edit(NodeView& view, ClassRecord& r, const std::string& methods);
 void draw_name_edit(NodeView& view, const ClassRecord& r, const std::string& name);

@@ -69,6 +69,25 @@ bool text_edit_active(const NodeView& view);
 // typed is copied into its field first.
 void end_edit(NodeView& view);
 
+// A link's multiplicities, roles and label are edited in place like a class's
+// texts. A press on a text a link shows, or on an empty text's spot of the
+// selected link, starts its edit with the caret at the end; a press in the
+// text being edited places the caret, and dragging on selects. Enter, Escape
+// or a press elsewhere ends it.
+struct LinkSpot {
+    LinkRecord* link;
+    LinkField field;
+};
+// The text under `p`, of the last link in list order that has one there.
+std::optional<LinkSpot> link_spot_at(NodeView& view, Point p);
+// A fresh left press on empty canvas at `spot`.
+void press_link_text(NodeView& view, const LinkSpot& spot);
+void start_link_edit(NodeView& view, LinkRecord& l, LinkField field);
+// What was typed goes into the field; an edit whose link is gone, or that Enter
+// ended, ends. Every pass, before presses are acted on.
+void keep_link_edit(NodeView& view);
+void end_link_edit(NodeView& view);
+
 // Ends the text edit (with its copy-back), the header drag and the link drag,
 // clears skip_enter and forgets the press being held. Called before the records
 // are replaced, so that nothing points at them and no new class inherits an edit.

@@ -2,7 +2,9 @@
 
 #include "connector/curve.h"
 #include "connector/link_notation.h"
+#include "diagram/edit_marks.h"
 #include "diagram/level_of_detail.h"
+#include "state/shared_state.h"
 #include "uml/uml_names.h"
 
 #include <algorithm>
@@ -40,24 +42,38 @@ void add_text_at(NodeView& view, const std::string& s, const TextPlace& place)
     const unsigned size = view.attr_text.getCharacterSize();
     layout_text(view.batch.atlas, view.attr_text.getFont(), size, s, view.link_text_layout);
     const sf::FloatRect& b = view.link_text_layout.bounds;
-    const float width = b.left + b.width;
-    const float x = place.align < 0 ? place.at.x - width : place.align == 0 ? place.at.x - width / 2 : place.at.x;
-    const float y = place.below ? place.at.y : place.at.y - static_cast<float>(size) - 2.f;
+    const sf::Vector2f at = text_origin(place, b.left + b.width, static_cast<float>(size));
     // On the canvas's colour, so that a text over a box or a curve can still be read.
-    view.batch.add_rect({x + b.left - 2.f, y + b.top - 1.f}, {b.width + 4.f, b.height + 2.f}, canvas_fill);
+    view.batch.add_rect({at.x + b.left - 2.f, at.y + b.top - 1.f}, {b.width + 4.f, b.height + 2.f}, canvas_fill);
     if (text_as_bars(size, view.batch.pixels_per_unit()))
-        view.batch.add_text_bars(view.link_text_layout, {x, y}, notation_ink);
+        view.batch.add_text_bars(view.link_text_layout, at, notation_ink);
     else
-        view.batch.add_text(view.link_text_layout, {x, y}, notation_ink);
+        view.batch.add_text(view.link_text_layout, at, notation_ink);
 }
 
-void add_end_texts(NodeView& view, const LinkText& mult, const LinkText& role, sf::Vector2f tip,
-                   sf::Vector2f direction, EndMark mark)
+// The text being typed, on the dark field of an edit, with its caret.
+void add_edited_text(NodeView& view, const TextPlace& place)
 {
-    if (!mult[0] && !role[0]) return;
-    const EndTextPlaces places = end_text_places(tip, direction, mark);
-    add_text_at(view, link_text_of(mult), places.multiplicity);
-    add_text_at(view, link_text_of(role), places.role);
+    const unsigned size = view.attr_text.getCharacterSize();
+    layout_text(view.batch.atlas, view.attr_text.getFont(), size, input_buffer, view.link_text_layout);
+    const sf::FloatRect& b = view.link_text_layout.bounds;
+    const float width = input_buffer.empty() ? 0.f : b.left + b.width;
+    const sf::FloatRect spot = text_spot(place, width, static_cast<float>(size));
+    view.batch.add_rect({spot.left, spot.top}, {spot.width, spot.height}, view.edit_field.getFillColor());
+    const sf::Vector2f at = text_origin(place, width, static_cast<float>(size));
+    view.batch.add_text(view.link_text_layout, at, edit_highlight);
+    if (view.attr_text.getFont()) view.link_edit_text.setFont(*view.attr_text.getFont());
+    view.link_edit_text.setCharacterSize(size);
+    view.link_edit_text.setPosition(at);
+    draw_caret(view, view.link_edit_text, input_buffer);
+}
+
+// Where an empty text of the selected link can be started: an outlined spot.
+void add_empty_spot(NodeView& view, const TextPlace& place)
+{
+    const sf::FloatRect spot = text_spot(place, 0.f, static_cast<float>(view.attr_text.getCharacterSize()));
+    view.batch.add_rect({spot.left, spot.top}, {spot.width, spot.height}, canvas_fill,
+                        outline_width(view.batch.pixels_per_unit()) / 2, link_highlight);
 }
 
 } // namespace
@@ -69,12 +85,17 @@ void add_link_notation(NodeView& view, const LinkRecord& l, sf::Vector2f from, s
     const sf::Vector2f into_start = direction_into_start(from, to), into_end = direction_into_end(from, to);
     add_mark(view.batch, mark_shape(style.at_subject, from, into_start, scale));
     add_mark(view.batch, mark_shape(style.at_object, to, into_end, scale));
-    // Only the kinds that join ends show multiplicities and roles; the texts stay for a change back.
-    if (has_end_texts(l.kind)) {
-        add_end_texts(view, l.from_mult, l.from_role, from, into_start, style.at_subject);
-        add_end_texts(view, l.to_mult, l.to_role, to, into_end, style.at_object);
+    const bool selected = &l == view.selected_link;
+    const bool editing = view.link_editing && view.link_edit == &l;
+    const LinkTextPlaces places = link_text_places(l.kind, from, to);
+    for (LinkField f : link_fields) {
+        // Only the kinds that join ends show multiplicities and roles; the texts stay for a change back.
+        if (!field_shown(l.kind, f)) continue;
+        const TextPlace& place = places[static_cast<std::size_t>(f)];
+        if (editing && view.link_edit_field == f) add_edited_text(view, place);
+        else if (field_text(l, f)[0]) add_text_at(view, link_text_of(field_text(l, f)), place);
+        else if (selected) add_empty_spot(view, place);
     }
-    if (l.label[0]) add_text_at(view, link_text_of(l.label), label_place(from, to));
 }
 
 void add_link_highlight(NodeView& view, sf::Vector2f from, sf::Vector2f to)

@@ -100,6 +100,13 @@ void forget_records(NodeView& view, const ClassRecord* r)
         view.name_editing = false;
         mode_flags.clear(Mode::skip_enter);
     }
+    if (view.link_editing && (!r || !link_listed(view.link_edit) || view.link_edit->from == r ||
+                              view.link_edit->to == r)) {
+        view.link_editing = false;
+        view.link_edit = nullptr;
+        mode_flags.clear(Mode::text_input);
+        mode_flags.clear(Mode::skip_enter);
+    }
     if (held(view.attr_edit_key)) view.attr_editing = false;
     if (held(view.method_edit_key)) view.method_editing = false;
     if (held(view.active_key)) view.active = false;

@@ -8,6 +8,7 @@
 #include "diagram/chooser.h"
 #include "diagram/class_pieces.h"
 #include "diagram/draw_batch.h"
+#include "diagram/link_fields.h"
 #include "diagram/records.h"
 
 #include <SFML/Graphics/CircleShape.hpp>
@@ -89,6 +90,11 @@ struct NodeView {
     TextLayout link_text_layout, stereotype_layout;
     // The link a press selected (null when none): highlighted, offered the chooser, removed by Delete.
     LinkRecord* selected_link = nullptr;
+    // The link text being edited, in the same input buffer as a class's texts.
+    bool link_editing = false;
+    LinkRecord* link_edit = nullptr;
+    LinkField link_edit_field = LinkField::label;
+    sf::Text link_edit_text;  // the edited text as it stands, for its caret
     // The chooser on offer, for the selected link or for the class keyed
     // chooser_class_key, beside the window point where it was asked for. Its
     // layout is the one last drawn, so that a press hits what is seen.

@@ -155,6 +155,7 @@ void start(NodeView& v, Section s, ClassRecord& r)
     input_caret = EditCaret{};
     input_caret.capacity = f.capacity();
     input_caret.single_line = s == Section::name;
+    input_caret.title_font = s == Section::name;
     v.edit_start_text = input_buffer;
     v.edit_start_width = r.width;
     v.edit_start_height = r.height;
@@ -214,11 +215,12 @@ void edit_methods(NodeView& view)
 
 bool text_edit_active(const NodeView& view)
 {
-    return view.name_editing || view.attr_editing || view.method_editing;
+    return view.name_editing || view.attr_editing || view.method_editing || view.link_editing;
 }
 
 void end_edit(NodeView& view)
 {
+    end_link_edit(view);
     for (Section s : sections)
         if (slot(view, s).editing) leave(view, s, record_keyed(slot(view, s).key));
 }

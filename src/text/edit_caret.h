@@ -13,5 +13,6 @@ struct EditCaret {
     // a short line in between does not pull the caret to the left for good.
     std::optional<std::size_t> column;
     std::size_t capacity = 1024;  // bytes the edited field holds
-    bool single_line = false;     // a name: it holds no line breaks
+    bool single_line = false;     // a name or a link's text: it holds no line breaks
+    bool title_font = false;      // a name, drawn in the title font; other texts in the members' font
 };

@@ -154,4 +154,32 @@ TEST(CurveHitTest, DistanceIsMeasuredToTheDrawnCurve)
     EXPECT_GT(distance_to_curve(from, to, {100.f, 300.f}), 50.f);
 }
 
+TEST(LinkNotationTest, ATextStandsByItsAlignedEdgeAndItsSpotHoldsIt)
+{
+    // A 40-unit text in characters of 14 units; a spot reaches 3 units around
+    // its line, and an empty text's spot is empty_text_width wide.
+    struct Case {
+        TextPlace place;
+        float width;
+        sf::Vector2f origin;
+        sf::FloatRect spot;
+    };
+    const Case cases[] = {
+        {{{100.f, 50.f}, -1, false}, 40.f, {60.f, 34.f}, {57.f, 31.f, 46.f, 22.f}},
+        {{{100.f, 50.f}, 0, false}, 40.f, {80.f, 34.f}, {77.f, 31.f, 46.f, 22.f}},
+        {{{100.f, 50.f}, 1, true}, 40.f, {100.f, 50.f}, {97.f, 47.f, 46.f, 22.f}},
+        {{{100.f, 50.f}, -1, true}, 0.f, {100.f, 50.f}, {73.f, 47.f, empty_text_width + 6.f, 22.f}},
+        {{{100.f, 50.f}, 0, false}, 0.f, {100.f, 34.f}, {85.f, 31.f, empty_text_width + 6.f, 22.f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place.align);
+        expect_near(text_origin(c.place, c.width, 14.f), c.origin);
+        const sf::FloatRect spot = text_spot(c.place, c.width, 14.f);
+        EXPECT_FLOAT_EQ(spot.left, c.spot.left);
+        EXPECT_FLOAT_EQ(spot.top, c.spot.top);
+        EXPECT_FLOAT_EQ(spot.width, c.spot.width);
+        EXPECT_FLOAT_EQ(spot.height, c.spot.height);
+    }
+}
+
 } // namespace

@@ -18,17 +18,10 @@ PROJECT="$WORK/Steps.qhv"
 python3 "$E2E_DIR/qhv_make.py" "$PROJECT" A "" "" B "" ""
 cp "$PROJECT" "$WORK/original.qhv"
 
-ctrl() { key "ctrl+$1"; settle; }
 # save_now: Ctrl+S into the project's own file, then its classes as
 # "name|attributes" lines in $WORK/now.
 save_now() {
-    local before end
-    before=$(count_trace " buffer_size:")
-    key ctrl+s
-    end=$((SECONDS + 10))
-    while [ "$(count_trace " buffer_size:")" -le "$before" ]; do
-        [ $SECONDS -ge $end ] && fail "Ctrl+S did not save"; sleep 0.05; done
-    sleep 0.2
+    save_keys
     qhv_dump "$PROJECT" | awk -F'|' '/^class/ { print $2 "|" $9 }' >"$WORK/now"
 }
 # holds LINE WHAT: the last save holds the class line LINE exactly.

@@ -233,16 +233,30 @@ answer() { printf '%s\n' "$1" >"$WORK/answer"; }
 # the status of "No" for a closed question too).
 answer_question() { case "$1" in yes) echo 0 ;; no) echo 1 ;; esac >"$WORK/question-status"; }
 
-# save_as FILE: clicks "Save" with the fake dialog answering FILE; waits for the file.
-save_as() {
-    local before end
-    before=$(count_trace " buffer_size:")
-    answer "$1"; click_save
-    end=$((SECONDS + 10))
-    while [ "$(count_trace " buffer_size:")" -le "$before" ] || [ ! -e "$1" ]; do
-        [ $SECONDS -ge $end ] && fail "save to $1 not traced"; sleep 0.05; done
+# wait_saved BEFORE [FILE]: until a save is traced after BEFORE saves (a
+# count_trace of " buffer_size:") and FILE, if given, exists.
+wait_saved() {
+    local end=$((SECONDS + 10))
+    while [ "$(count_trace " buffer_size:")" -le "$1" ] || { [ -n "${2:-}" ] && [ ! -e "$2" ]; }; do
+        [ $SECONDS -ge $end ] && fail "save${2:+ to $2} not traced"; sleep 0.05; done
     sleep 0.2
 }
+# save_as FILE: clicks "Save" with the fake dialog answering FILE; waits for the file.
+save_as() {
+    local before
+    before=$(count_trace " buffer_size:")
+    answer "$1"; click_save
+    wait_saved "$before" "$1"
+}
+# save_keys: Ctrl+S into the open project's own file; waits until it is written.
+save_keys() {
+    local before
+    before=$(count_trace " buffer_size:")
+    key ctrl+s
+    wait_saved "$before"
+}
+# ctrl KEY: a shortcut on the main window, seen by a frame.
+ctrl() { key "ctrl+$1"; settle; }
 
 # qhv_dump FILE: the project file's classes and links, one line each (see qhv_dump.py).
 qhv_dump() { python3 "$E2E_DIR/qhv_dump.py" "$1"; }

@@ -20,7 +20,6 @@ python3 "$E2E_DIR/qhv_make.py" "$PROJECT" A "x:int" "" B "" ""
 copies() { ls "$STATE"/recovery-*.qhv 2>/dev/null || true; }
 # restore: Ctrl+R, until the program has read the moved class A back.
 restore() { local m; m=$(mark); key ctrl+r; wait_since "$m" "px:200"; settle; }
-ctrl() { key "ctrl+$1"; settle; }
 close_glyph() {
     geometry
     move $((WW - 17)) 9; settle; press; release

@@ -16,13 +16,7 @@ python3 "$E2E_DIR/qhv_make.py" "$PROJECT" Shape "" ""
 
 # save_now: Ctrl+S, and wait until the project file is written.
 save_now() {
-    local before end
-    before=$(count_trace " buffer_size:")
-    key ctrl+s
-    end=$((SECONDS + 10))
-    while [ "$(count_trace " buffer_size:")" -le "$before" ]; do
-        [ $SECONDS -ge $end ] && fail "Ctrl+S did not save"; sleep 0.05; done
-    settle
+    save_keys; settle
 }
 saved() { qhv_dump "$PROJECT" | grep "^class Class|"; }
 # title_shot FILE: the title strip right of the logo, with the pointer parked

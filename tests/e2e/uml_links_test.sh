@@ -15,15 +15,8 @@ PROJECT="$WORK/Project.qhv"
 printf 'class Car|Car|200|150||\nclass Wheel|Wheel|700|150||\nlink Car|Wheel|RL\n' |
     python3 "$E2E_DIR/qhv_write.py" "$PROJECT"
 
-ctrl() { key "ctrl+$1"; settle; }
 save_now() {
-    local before end
-    before=$(count_trace " buffer_size:")
-    key ctrl+s
-    end=$((SECONDS + 10))
-    while [ "$(count_trace " buffer_size:")" -le "$before" ]; do
-        [ $SECONDS -ge $end ] && fail "Ctrl+S did not save"; sleep 0.05; done
-    sleep 0.2
+    save_keys
     cp "$PROJECT" "$WORK/$1.qhv"
 }
 saved_is() { cmp -s "$PROJECT" "$WORK/$1.qhv" || fail "$2: $(qhv_dump "$PROJECT" | tr '\n' ' ')"; }
@@ -84,3 +77,40 @@ app_start_settled "$PROJECT"
 wait_trace "PrimaryKey:Wheel"
 save_now reopened; saved_is s5 "the reopened project saved differently"
 pass "the saved kinds open again and save to the same bytes"
+
+# Typed in place: the link made an association from Wheel to Car, whose end at
+# Car's right handle (450, 197.5) shows a selected link's empty multiplicity
+# above the curve and its role below, both starting 18 units right of the
+# handle, past the arrowhead.
+act 575 198
+chosen 3
+save_now t0
+dump_has "link Wheel|Car|LR|3|||||" "key 3 did not make an association"
+act 480 185                                  # the multiplicity's empty spot
+type_text "0..*"; key Return; settle
+save_now t1
+dump_has "link Wheel|Car|LR|3|||0..*||" "the multiplicity typed in place was not kept"
+act 480 209                                  # the role's empty spot
+key minus space; type_text "car"; key Return; settle
+save_now t2
+dump_has "link Wheel|Car|LR|3|||0..*|- car|" "the role typed in place was not kept"
+shot "$WORK/ends.png"; geometry
+# The multiplicity's white letters on the canvas above the curve.
+python3 - "$WORK/ends.png" "$WX" "$WY" <<'PY' || fail "no multiplicity drawn above Car's end"
+import subprocess, sys
+png, wx, wy = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+crop = f"40x16+{wx + 466}+{wy + 177}"
+out = subprocess.run(["convert", png, "-crop", crop, "txt:-"], capture_output=True, text=True).stdout
+sys.exit(0 if "#FFFFFF" in out.upper() else 1)
+PY
+pass "a multiplicity and a role typed at the selected link's end are saved and drawn"
+
+ctrl z; save_now v1; saved_is t1 "Ctrl+Z of the role"
+ctrl z; save_now v0; saved_is t0 "Ctrl+Z of the multiplicity"
+ctrl y; ctrl y; save_now v2; saved_is t2 "Ctrl+Y to the role"
+kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
+cp "$WORK/t2.qhv" "$PROJECT"
+app_start_settled "$PROJECT"
+wait_trace "PrimaryKey:Wheel"
+save_now reopened2; saved_is t2 "the reopened ends saved differently"
+pass "each typed text is one undo step; the texts open again and save to the same bytes"

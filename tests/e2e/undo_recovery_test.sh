@@ -24,17 +24,9 @@ open(sys.argv[1], "wb").write(bytes(c ^ 0x5A for c in plain))
 PY
 
 copies() { ls "$STATE"/recovery-*.qhv 2>/dev/null || true; }
-# ctrl KEY: a shortcut on the main window, seen by a frame.
-ctrl() { key "ctrl+$1"; settle; }
 # save_now NAME: Ctrl+S, then the saved file kept aside as NAME.
 save_now() {
-    local before end
-    before=$(count_trace " buffer_size:")
-    key ctrl+s
-    end=$((SECONDS + 10))
-    while [ "$(count_trace " buffer_size:")" -le "$before" ]; do
-        [ $SECONDS -ge $end ] && fail "Ctrl+S did not save"; sleep 0.05; done
-    sleep 0.2
+    save_keys
     cp "$PROJECT" "$WORK/$1.qhv"
 }
 # saved_is NAME WHAT: the project file holds the same bytes as the state kept as NAME.
