@@ -55,9 +55,9 @@ Connector::Connector()
 {
 }
 
-void Connector::build(sf::Vector2f from, sf::Vector2f to, std::size_t segments)
+void Connector::build(sf::Vector2f from, sf::Vector2f to, std::size_t segments, CurveLoop loop)
 {
-    trace_curve(from, to, trace_, segments);
+    trace_curve(from, to, trace_, segments, loop);
     offset_a = trace_.offsets.a;
     offset_b = trace_.offsets.b;
     step = trace_.last_step.step;
@@ -91,18 +91,18 @@ char Connector::draw_curve(sf::RenderTarget& target, sf::Vector2f from, sf::Vect
 }
 
 void Connector::add_to_batch(sf::Vector2f from, sf::Vector2f to, std::size_t segments, std::size_t strips,
-                             bool dashed)
+                             bool dashed, CurveLoop loop)
 {
     segments = std::clamp<std::size_t>(segments, 1, curve_samples - 1);
     strips = strips < curve_strips_all ? 1 : curve_strips_all;
     const std::size_t slot = batched_++;
     const std::size_t offset = slot == 0 ? 0 : batch_slots_[slot - 1].offset + batch_slots_[slot - 1].size;
-    const Slot wanted{from, to, offset, segments * strips * vertices_per_segment, strips, dashed};
+    const Slot wanted{from, to, offset, segments * strips * vertices_per_segment, strips, dashed, loop};
     if (slot < batch_slots_.size() && batch_slots_[slot] == wanted) return;
     if (slot == batch_slots_.size()) batch_slots_.push_back(wanted);
     batch_slots_[slot] = wanted;
     if (batch_.size() < offset + wanted.size) batch_.resize(offset + wanted.size);
-    build(from, to, segments);
+    build(from, to, segments, loop);
     const std::size_t n = trace_.points;
     sf::Vertex* out = batch_.data() + offset;
     Shown shown;

@@ -33,7 +33,7 @@ public:
     // whose ends moved, or that follow one whose size changed, are built again.
     // A dashed curve draws its segments in dashes (see link_notation.h).
     void add_to_batch(sf::Vector2f from, sf::Vector2f to, std::size_t segments = curve_samples - 1,
-                      std::size_t strips = curve_strips_all, bool dashed = false);
+                      std::size_t strips = curve_strips_all, bool dashed = false, CurveLoop loop = {});
     void draw_batch(sf::RenderTarget& target);
     std::size_t batched_curves() const { return batched_; }
     std::size_t curves_built() const { return built_; }  // since construction
@@ -53,17 +53,19 @@ public:
     float heading = 1.f;
 
 private:
-    void build(sf::Vector2f from, sf::Vector2f to, std::size_t segments);
+    void build(sf::Vector2f from, sf::Vector2f to, std::size_t segments, CurveLoop loop = {});
 
     // A curve's place in batch_, and what it was built from.
     struct Slot {
         sf::Vector2f from, to;
         std::size_t offset, size, strips;
         bool dashed;
+        CurveLoop loop;
         bool operator==(const Slot& o) const
         {
             return from == o.from && to == o.to && offset == o.offset && size == o.size && strips == o.strips &&
-                   dashed == o.dashed;
+                   dashed == o.dashed && loop.on == o.loop.on && loop.from_side == o.loop.from_side &&
+                   loop.to_side == o.loop.to_side;
         }
     };
 

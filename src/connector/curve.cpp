@@ -19,10 +19,52 @@ sf::Vector2<double> weighted(sf::Vector2f from, const CurveControls& c, sf::Vect
             w[0] * from.y + w[1] * c.control1.y + w[2] * c.control2.y + w[3] * to.y};
 }
 
+// Straight out of the box at a handle on `side`.
+sf::Vector2f outwards(std::uint8_t side)
+{
+    switch (side) {
+    case 'L': return {-1.f, 0.f};
+    case 'D': return {0.f, 1.f};
+    default: return {1.f, 0.f};
+    }
+}
+
+float along(sf::Vector2f v, sf::Vector2f axis)
+{
+    return std::abs(v.x * axis.x + v.y * axis.y);
+}
+
+// A cubic curve's middle lies 3/8 of the way out to its control points and
+// half way between its ends: a control point 4/3 of the ends' distance along
+// its direction, and loop_reach more, takes the middle loop_reach * 3/8 past
+// the corner the curve passes round.
+CurveControls loop_controls(sf::Vector2f from, sf::Vector2f to, CurveLoop loop)
+{
+    const sf::Vector2f out_from = outwards(loop.from_side), out_to = outwards(loop.to_side);
+    const sf::Vector2f d = to - from;
+    CurveControls c;
+    c.half_dx = 0.f;
+    c.control1 = from + out_from * (along(d, out_from) * 4.f / 3.f + loop_reach);
+    c.control2 = to + out_to * (along(d, out_to) * 4.f / 3.f + loop_reach);
+    if (loop.from_side == loop.to_side) {
+        // Out and back at one handle: the two controls stand apart across it.
+        const sf::Vector2f across(-out_from.y, out_from.x);
+        c.control1 += across * loop_reach;
+        c.control2 -= across * loop_reach;
+    } else if (out_from.x * out_to.x + out_from.y * out_to.y < 0.f) {
+        // From one side round to the other: below the box.
+        const sf::Vector2f below(0.f, std::hypot(d.x, d.y) * 0.75f + loop_reach);
+        c.control1 += below;
+        c.control2 += below;
+    }
+    return c;
+}
+
 } // namespace
 
-CurveControls curve_controls(sf::Vector2f from, sf::Vector2f to)
+CurveControls curve_controls(sf::Vector2f from, sf::Vector2f to, CurveLoop loop)
 {
+    if (loop.on) return loop_controls(from, to, loop);
     CurveControls c;
     c.half_dx = (to.x - from.x) * 0.5f;
     c.control1 = {from.x + c.half_dx - 5.f, from.y};
@@ -72,9 +114,9 @@ SideOffsets side_offsets(float heading, SideOffsets previous)
     return o;
 }
 
-CurveStep start_direction(sf::Vector2f from, sf::Vector2f to)
+CurveStep start_direction(sf::Vector2f from, sf::Vector2f to, CurveLoop loop)
 {
-    const CurveControls c = curve_controls(from, to);
+    const CurveControls c = curve_controls(from, to, loop);
     static const double at_001[4] = {0.970299, 0.029403, 0.000297, 0.000001};
     static const double at_002[4] = {0.941192, 0.057624, 0.001176, 0.000008};
     const sf::Vector2<double> p1 = weighted(from, c, to, at_001);
@@ -111,11 +153,11 @@ ShiftedCopies shifted_copies(sf::Vector2f p, float heading, SideOffsets o)
     return c;
 }
 
-std::size_t curve_segments(sf::Vector2f from, sf::Vector2f to, float pixels_per_unit)
+std::size_t curve_segments(sf::Vector2f from, sf::Vector2f to, float pixels_per_unit, CurveLoop loop)
 {
     constexpr std::size_t all = curve_samples - 1;
     if (!(pixels_per_unit < 1.f)) return all;
-    const CurveControls c = curve_controls(from, to);
+    const CurveControls c = curve_controls(from, to, loop);
     const auto bend = [](sf::Vector2f a, sf::Vector2f b, sf::Vector2f d) {
         return std::hypot(static_cast<double>(a.x) - 2.0 * b.x + d.x, static_cast<double>(a.y) - 2.0 * b.y + d.y);
     };
@@ -135,9 +177,9 @@ std::size_t curve_strips(float pixels_per_unit)
     return pixels_per_unit < single_strip_scale ? 1 : curve_strips_all;
 }
 
-sf::Rect<float> curve_box(sf::Vector2f from, sf::Vector2f to, float pixels_per_unit)
+sf::Rect<float> curve_box(sf::Vector2f from, sf::Vector2f to, float pixels_per_unit, CurveLoop loop)
 {
-    const CurveControls c = curve_controls(from, to);
+    const CurveControls c = curve_controls(from, to, loop);
     const float left = std::min({from.x, to.x, c.control1.x, c.control2.x});
     const float right = std::max({from.x, to.x, c.control1.x, c.control2.x});
     const float top = std::min({from.y, to.y, c.control1.y, c.control2.y});
@@ -146,13 +188,13 @@ sf::Rect<float> curve_box(sf::Vector2f from, sf::Vector2f to, float pixels_per_u
     return {left - margin, top - margin, right - left + 2 * margin, bottom - top + 2 * margin};
 }
 
-void trace_curve(sf::Vector2f from, sf::Vector2f to, CurveTrace& out, std::size_t segments)
+void trace_curve(sf::Vector2f from, sf::Vector2f to, CurveTrace& out, std::size_t segments, CurveLoop loop)
 {
     segments = std::max<std::size_t>(segments, 1);
     const bool all = segments >= curve_samples - 1;
     out.points = all ? curve_samples : segments + 1;
-    out.controls = curve_controls(from, to);
-    out.last_step = start_direction(from, to);
+    out.controls = curve_controls(from, to, loop);
+    out.last_step = start_direction(from, to, loop);
     out.offsets = SideOffsets{};
     for (std::size_t i = 0; i < out.points; ++i) {
         const float t = all ? sample_ts[i] : static_cast<float>(i) / static_cast<float>(segments);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 constexpr std::size_t curve_samples = 101;
 
@@ -43,7 +44,21 @@ struct CurveControls {
     sf::Vector2f control2;
 };
 
-CurveControls curve_controls(sf::Vector2f from, sf::Vector2f to);
+// A link from a class to itself is a loop out of the box and back: it leaves
+// its start handle and comes back into its end handle straight out from the
+// box's side there ('L' leftwards, 'R' rightwards, 'D' downwards), far enough
+// out to pass round the box's corner between them; two ends on one side (or on
+// opposite sides) swing out sideways (or downwards) as well. Every function
+// over a curve's ends takes the loop a link is, none for a link between two classes.
+struct CurveLoop {
+    bool on = false;
+    std::uint8_t from_side = 0;
+    std::uint8_t to_side = 0;
+};
+// How far a loop's control points stand out beyond what it must pass round.
+constexpr float loop_reach = 40.f;
+
+CurveControls curve_controls(sf::Vector2f from, sf::Vector2f to, CurveLoop loop = {});
 
 // The curve at t, each coordinate in single precision.
 sf::Vector2f bezier_point(sf::Vector2f from, const CurveControls& c, sf::Vector2f to, float t);
@@ -68,7 +83,7 @@ struct CurveStep {
 };
 
 // The direction of the curve at its start, from its points at t = 0.01 and 0.02.
-CurveStep start_direction(sf::Vector2f from, sf::Vector2f to);
+CurveStep start_direction(sf::Vector2f from, sf::Vector2f to, CurveLoop loop = {});
 
 struct ShiftedCopies {
     sf::Vector2f plus1;
@@ -90,7 +105,7 @@ ShiftedCopies shifted_copies(sf::Vector2f p, float heading, SideOffsets o);
 constexpr double curve_tolerance_pixels = 0.25;
 constexpr double single_strip_tolerance_pixels = 0.5;
 constexpr std::size_t min_curve_segments = 4;
-std::size_t curve_segments(sf::Vector2f from, sf::Vector2f to, float pixels_per_unit);
+std::size_t curve_segments(sf::Vector2f from, sf::Vector2f to, float pixels_per_unit, CurveLoop loop = {});
 
 // How many of a curve's strips are drawn when a canvas unit covers
 // `pixels_per_unit` pixels: all four, or the centre one alone once the four,
@@ -105,7 +120,7 @@ std::size_t curve_strips(float pixels_per_unit);
 // of its ends and control points, the copies less than three units off it, and
 // a line lights pixels up to one pixel beyond its ends. A link whose box is out
 // of sight draws nothing.
-sf::Rect<float> curve_box(sf::Vector2f from, sf::Vector2f to, float pixels_per_unit);
+sf::Rect<float> curve_box(sf::Vector2f from, sf::Vector2f to, float pixels_per_unit, CurveLoop loop = {});
 
 // One whole curve: the centre strip and its three shifted copies, and the
 // direction and offsets in force after the last sample. Only the first
@@ -125,4 +140,4 @@ struct CurveTrace {
 // Samples the curve with `segments` steps of t (1 to curve_samples - 1): all of
 // them are the fixed samples above; fewer are t = i / segments, the last at 1.
 void trace_curve(sf::Vector2f from, sf::Vector2f to, CurveTrace& out,
-                 std::size_t segments = curve_samples - 1);
+                 std::size_t segments = curve_samples - 1, CurveLoop loop = {});

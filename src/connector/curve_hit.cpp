@@ -19,9 +19,9 @@ float distance_to_segment(sf::Vector2f a, sf::Vector2f b, sf::Vector2f p)
 
 } // namespace
 
-float distance_to_curve(sf::Vector2f from, sf::Vector2f to, sf::Vector2f p)
+float distance_to_curve(sf::Vector2f from, sf::Vector2f to, sf::Vector2f p, CurveLoop loop)
 {
-    const CurveControls c = curve_controls(from, to);
+    const CurveControls c = curve_controls(from, to, loop);
     float best = std::numeric_limits<float>::infinity();
     sf::Vector2f previous = from;
     for (int i = 1; i <= curve_hit_segments; ++i) {

@@ -40,9 +40,9 @@ namespace {
 
 // From the curve's point `reach` units (in a straight line) short of the end at
 // t = 1 or t = 0 to that end: the stretch a mark lies along.
-sf::Vector2f direction_into(sf::Vector2f from, sf::Vector2f to, bool at_end, float reach)
+sf::Vector2f direction_into(sf::Vector2f from, sf::Vector2f to, bool at_end, CurveLoop loop, float reach)
 {
-    const CurveControls c = curve_controls(from, to);
+    const CurveControls c = curve_controls(from, to, loop);
     const sf::Vector2f tip = at_end ? to : from;
     sf::Vector2f back = at_end ? from : to;
     for (int i = 1; i < curve_direction_steps; ++i) {
@@ -58,14 +58,14 @@ sf::Vector2f direction_into(sf::Vector2f from, sf::Vector2f to, bool at_end, flo
 
 } // namespace
 
-sf::Vector2f direction_into_start(sf::Vector2f from, sf::Vector2f to, float reach)
+sf::Vector2f direction_into_start(sf::Vector2f from, sf::Vector2f to, CurveLoop loop, float reach)
 {
-    return direction_into(from, to, false, reach);
+    return direction_into(from, to, false, loop, reach);
 }
 
-sf::Vector2f direction_into_end(sf::Vector2f from, sf::Vector2f to, float reach)
+sf::Vector2f direction_into_end(sf::Vector2f from, sf::Vector2f to, CurveLoop loop, float reach)
 {
-    return direction_into(from, to, true, reach);
+    return direction_into(from, to, true, loop, reach);
 }
 
 float mark_scale(float pixels_per_unit)
@@ -130,9 +130,9 @@ EndTextPlaces end_text_places(sf::Vector2f tip, sf::Vector2f direction, EndMark 
     return p;
 }
 
-TextPlace label_place(sf::Vector2f from, sf::Vector2f to)
+TextPlace label_place(sf::Vector2f from, sf::Vector2f to, CurveLoop loop)
 {
-    const sf::Vector2f middle = bezier_point(from, curve_controls(from, to), to, 0.5f);
+    const sf::Vector2f middle = bezier_point(from, curve_controls(from, to, loop), to, 0.5f);
     return {middle - sf::Vector2f(0.f, text_gap), 0, false};
 }
 

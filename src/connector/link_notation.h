@@ -4,6 +4,7 @@
 // curve where it meets the handle, and where its end texts and label stand.
 // Plain numbers only: the window's drawing pass and the SVG picture read them.
 
+#include "connector/curve.h"
 #include "uml/uml_kinds.h"
 
 #include <SFML/Graphics/Rect.hpp>
@@ -35,8 +36,8 @@ bool in_dash(float distance);
 // a few units, and a mark follows the turn. A curve shorter than `reach` gives
 // its chord; one of no length, the horizontal.
 constexpr int curve_direction_steps = 64;
-sf::Vector2f direction_into_start(sf::Vector2f from, sf::Vector2f to, float reach = 16.f);
-sf::Vector2f direction_into_end(sf::Vector2f from, sf::Vector2f to, float reach = 16.f);
+sf::Vector2f direction_into_start(sf::Vector2f from, sf::Vector2f to, CurveLoop loop = {}, float reach = 16.f);
+sf::Vector2f direction_into_end(sf::Vector2f from, sf::Vector2f to, CurveLoop loop = {}, float reach = 16.f);
 
 // Mark sizes at zoom 1, tip to back and across.
 constexpr float triangle_length = 16.f, triangle_width = 16.f;
@@ -86,7 +87,7 @@ struct EndTextPlaces {
 EndTextPlaces end_text_places(sf::Vector2f tip, sf::Vector2f direction, EndMark mark);
 
 // The label: centred above the curve's middle.
-TextPlace label_place(sf::Vector2f from, sf::Vector2f to);
+TextPlace label_place(sf::Vector2f from, sf::Vector2f to, CurveLoop loop = {});
 
 // The top-left corner of a line of text `width` wide, in characters of `size`,
 // standing at `place`.

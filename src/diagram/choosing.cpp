@@ -3,6 +3,7 @@
 #include "connector/curve_hit.h"
 #include "diagram/box_of.h"
 #include "diagram/class_layout.h"
+#include "diagram/link_ends.h"
 #include "state/shared_state.h"
 
 #include <algorithm>
@@ -19,9 +20,10 @@ LinkRecord* topmost_link_at(const NodeView& v, Point p)
     // The scale the links were last drawn at.
     const float reach = link_press_pixels / v.batch.pixels_per_unit();
     LinkRecord* top = nullptr;
-    for (LinkRecord* l = link_list; l; l = l->next)
-        if (distance_to_curve(anchor(*l->from, l->from_side), anchor(*l->to, l->to_side), {p.x, p.y}) <= reach)
-            top = l;
+    for (LinkRecord* l = link_list; l; l = l->next) {
+        const LinkEnds e = link_ends(*l);
+        if (distance_to_curve(e.from, e.to, {p.x, p.y}, e.loop) <= reach) top = l;
+    }
     return top;
 }
 

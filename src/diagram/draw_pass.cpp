@@ -4,6 +4,7 @@
 #include "diagram/class_layout.h"
 #include "diagram/chooser_draw.h"
 #include "diagram/edit_marks.h"
+#include "diagram/link_ends.h"
 #include "diagram/link_marks.h"
 #include "uml/uml_names.h"
 #include "connector/link_notation.h"
@@ -176,13 +177,14 @@ void draw_all_links(NodeView& view, sf::RenderTarget& target)
     const float scale = view.batch.pixels_per_unit();
     // The selected link is looked for rather than followed: an undo may have freed it.
     for (const LinkRecord* l = link_list; view.selected_link && l; l = l->next)
-        if (l == view.selected_link) add_link_highlight(view, anchor(*l->from, l->from_side), anchor(*l->to, l->to_side));
+        if (l == view.selected_link) add_link_highlight(view, link_ends(*l));
     view.batch.flush(target);  // the links lie over every box
     const std::size_t strips = curve_strips(scale);
     for (const LinkRecord* l = link_list; l; l = l->next) {
-        const sf::Vector2f from = anchor(*l->from, l->from_side), to = anchor(*l->to, l->to_side);
-        if (!view.batch.visible(curve_box(from, to, scale))) continue;
-        view.connector.add_to_batch(from, to, curve_segments(from, to, scale), strips, link_style(l->kind).dashed);
+        const LinkEnds e = link_ends(*l);
+        if (!view.batch.visible(curve_box(e.from, e.to, scale, e.loop))) continue;
+        view.connector.add_to_batch(e.from, e.to, curve_segments(e.from, e.to, scale, e.loop), strips,
+                                    link_style(l->kind).dashed, e.loop);
     }
     view.connector.draw_batch(target);
     // Marks and texts stand beyond the curve's box: a link just out of sight may still show them.
@@ -190,11 +192,11 @@ void draw_all_links(NodeView& view, sf::RenderTarget& target)
         if (l->kind == LinkKind::plain && !l->label[0] && !l->from_mult[0] && !l->from_role[0] && !l->to_mult[0] &&
             !l->to_role[0] && l != view.selected_link && l != view.link_edit)
             continue;
-        const sf::Vector2f from = anchor(*l->from, l->from_side), to = anchor(*l->to, l->to_side);
-        sf::FloatRect reach = curve_box(from, to, scale);
+        const LinkEnds e = link_ends(*l);
+        sf::FloatRect reach = curve_box(e.from, e.to, scale, e.loop);
         const float margin = notation_reach * mark_scale(scale);
         reach = {reach.left - margin, reach.top - margin, reach.width + 2 * margin, reach.height + 2 * margin};
-        if (view.batch.visible(reach)) add_link_notation(view, *l, from, to);
+        if (view.batch.visible(reach)) add_link_notation(view, *l, e);
     }
 }
 

@@ -24,15 +24,16 @@ bool field_shown(LinkKind kind, LinkField f)
     return f == LinkField::label || has_end_texts(kind);
 }
 
-LinkTextPlaces link_text_places(LinkKind kind, sf::Vector2f from, sf::Vector2f to)
+LinkTextPlaces link_text_places(LinkKind kind, const LinkEnds& e)
 {
     const LinkStyle style = link_style(kind);
-    const EndTextPlaces subject = end_text_places(from, direction_into_start(from, to), style.at_subject);
-    const EndTextPlaces object = end_text_places(to, direction_into_end(from, to), style.at_object);
-    return {subject.multiplicity, subject.role, object.multiplicity, object.role, label_place(from, to)};
+    const EndTextPlaces subject =
+        end_text_places(e.from, direction_into_start(e.from, e.to, e.loop), style.at_subject);
+    const EndTextPlaces object = end_text_places(e.to, direction_into_end(e.from, e.to, e.loop), style.at_object);
+    return {subject.multiplicity, subject.role, object.multiplicity, object.role, label_place(e.from, e.to, e.loop)};
 }
 
-TextPlace field_place(LinkKind kind, LinkField f, sf::Vector2f from, sf::Vector2f to)
+TextPlace field_place(LinkKind kind, LinkField f, const LinkEnds& ends)
 {
-    return link_text_places(kind, from, to)[static_cast<std::size_t>(f)];
+    return link_text_places(kind, ends)[static_cast<std::size_t>(f)];
 }

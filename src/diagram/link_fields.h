@@ -4,6 +4,7 @@
 // each one stands along the link's curve.
 
 #include "connector/link_notation.h"
+#include "diagram/link_ends.h"
 #include "diagram/records.h"
 
 #include <array>
@@ -20,7 +21,7 @@ const LinkText& field_text(const LinkRecord& l, LinkField f);
 bool field_shown(LinkKind kind, LinkField f);
 
 // Where each field's text stands (in LinkField order) on a link of `kind`
-// whose curve runs from `from` to `to`; field_place is one of them.
+// whose curve runs between `ends`; field_place is one of them.
 using LinkTextPlaces = std::array<TextPlace, link_fields.size()>;
-LinkTextPlaces link_text_places(LinkKind kind, sf::Vector2f from, sf::Vector2f to);
-TextPlace field_place(LinkKind kind, LinkField f, sf::Vector2f from, sf::Vector2f to);
+LinkTextPlaces link_text_places(LinkKind kind, const LinkEnds& ends);
+TextPlace field_place(LinkKind kind, LinkField f, const LinkEnds& ends);

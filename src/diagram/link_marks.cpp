@@ -78,16 +78,17 @@ void add_empty_spot(NodeView& view, const TextPlace& place)
 
 } // namespace
 
-void add_link_notation(NodeView& view, const LinkRecord& l, sf::Vector2f from, sf::Vector2f to)
+void add_link_notation(NodeView& view, const LinkRecord& l, const LinkEnds& ends)
 {
     const LinkStyle style = link_style(l.kind);
     const float scale = mark_scale(view.batch.pixels_per_unit());
-    const sf::Vector2f into_start = direction_into_start(from, to), into_end = direction_into_end(from, to);
-    add_mark(view.batch, mark_shape(style.at_subject, from, into_start, scale));
-    add_mark(view.batch, mark_shape(style.at_object, to, into_end, scale));
+    const sf::Vector2f into_start = direction_into_start(ends.from, ends.to, ends.loop);
+    const sf::Vector2f into_end = direction_into_end(ends.from, ends.to, ends.loop);
+    add_mark(view.batch, mark_shape(style.at_subject, ends.from, into_start, scale));
+    add_mark(view.batch, mark_shape(style.at_object, ends.to, into_end, scale));
     const bool selected = &l == view.selected_link;
     const bool editing = view.link_editing && view.link_edit == &l;
-    const LinkTextPlaces places = link_text_places(l.kind, from, to);
+    const LinkTextPlaces places = link_text_places(l.kind, ends);
     for (LinkField f : link_fields) {
         // Only the kinds that join ends show multiplicities and roles; the texts stay for a change back.
         if (!field_shown(l.kind, f)) continue;
@@ -98,10 +99,11 @@ void add_link_notation(NodeView& view, const LinkRecord& l, sf::Vector2f from, s
     }
 }
 
-void add_link_highlight(NodeView& view, sf::Vector2f from, sf::Vector2f to)
+void add_link_highlight(NodeView& view, const LinkEnds& ends)
 {
     constexpr std::size_t segments = 24;
-    const CurveControls c = curve_controls(from, to);
+    const sf::Vector2f from = ends.from, to = ends.to;
+    const CurveControls c = curve_controls(from, to, ends.loop);
     const float width = std::max(8.f, 4.f / view.batch.pixels_per_unit());
     sf::Vector2f previous = from;
     for (std::size_t i = 1; i <= segments; ++i) {

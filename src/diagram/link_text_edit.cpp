@@ -34,7 +34,7 @@ float text_size(const NodeView& v)
 
 TextPlace place_of(const LinkRecord& l, LinkField f)
 {
-    return field_place(l.kind, f, anchor(*l.from, l.from_side), anchor(*l.to, l.to_side));
+    return field_place(l.kind, f, link_ends(l));
 }
 
 std::size_t stop_under_pointer(NodeView& v)
@@ -77,8 +77,7 @@ std::optional<LinkSpot> link_spot_at(NodeView& view, Point p)
         bool any = selected;
         for (LinkField f : link_fields) any = any || field_text(*l, f)[0] || edited(view, l, f);
         if (!any) continue;
-        const LinkTextPlaces places =
-            link_text_places(l->kind, anchor(*l->from, l->from_side), anchor(*l->to, l->to_side));
+        const LinkTextPlaces places = link_text_places(l->kind, link_ends(*l));
         for (LinkField f : link_fields) {
             if (!field_shown(l->kind, f)) continue;
             const std::string s = shown_text(view, *l, f);

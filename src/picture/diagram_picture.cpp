@@ -2,6 +2,7 @@
 
 #include "connector/curve.h"
 #include "diagram/class_layout.h"
+#include "diagram/link_ends.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ sf::FloatRect joined(const sf::FloatRect& a, const sf::FloatRect& b)
 
 } // namespace
 
-sf::FloatRect diagram_content(const ClassRecord* classes)
+sf::FloatRect diagram_content(const ClassRecord* classes, const LinkRecord* links)
 {
     sf::FloatRect all;
     bool first = true;
@@ -31,6 +32,11 @@ sf::FloatRect diagram_content(const ClassRecord* classes)
             drawn_extent(*r, name_of(r->UserName), text_of(*r->AD), text_of(*r->MD), name_size, text_size, 0.f);
         all = first ? e : joined(all, e);
         first = false;
+    }
+    // A link between two classes stays between them; a loop stands out of its box.
+    for (const LinkRecord* l = links; l && !first; l = l->next) {
+        const LinkEnds e = link_ends(*l);
+        if (e.loop.on) all = joined(all, curve_box(e.from, e.to, 1.f, e.loop));
     }
     return all;
 }
@@ -46,12 +52,11 @@ SvgPicture svg_picture_of(const ClassRecord* classes, const LinkRecord* links, c
         p.classes.push_back({r->px, r->py, r->width, r->height, r->attr_lines, name_of(r->UserName),
                              text_of(*r->AD), text_of(*r->MD), r->kind});
     for (const LinkRecord* l = links; l; l = l->next) {
-        const sf::Vector2f from = anchor(*l->from, l->from_side);
-        const sf::Vector2f to = anchor(*l->to, l->to_side);
-        const CurveControls c = curve_controls(from, to);
-        p.links.push_back({from, c.control1, c.control2, to, l->kind, link_text_of(l->from_mult),
+        const LinkEnds e = link_ends(*l);
+        const CurveControls c = curve_controls(e.from, e.to, e.loop);
+        p.links.push_back({e.from, c.control1, c.control2, e.to, l->kind, link_text_of(l->from_mult),
                            link_text_of(l->from_role), link_text_of(l->to_mult), link_text_of(l->to_role),
-                           link_text_of(l->label)});
+                           link_text_of(l->label), e.loop});
     }
     return p;
 }

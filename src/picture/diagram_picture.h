@@ -8,7 +8,7 @@
 
 // A rectangle that holds everything drawn of the classes of `classes` and
 // their links (links run between handles, inside it); empty without classes.
-sf::FloatRect diagram_content(const ClassRecord* classes);
+sf::FloatRect diagram_content(const ClassRecord* classes, const LinkRecord* links = nullptr);
 
 SvgPicture svg_picture_of(const ClassRecord* classes, const LinkRecord* links, const PictureFrame& frame,
                           float line_spacing);

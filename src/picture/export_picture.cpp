@@ -32,7 +32,7 @@ bool write_bytes(const std::wstring& path, const std::uint8_t* data, std::size_t
 
 bool write_svg(const std::wstring& path, std::string& error)
 {
-    const PictureFrame frame = picture_frame(diagram_content(class_list), 1.f, {0.f, 0.f});
+    const PictureFrame frame = picture_frame(diagram_content(class_list, link_list), 1.f, {0.f, 0.f});
     const std::string svg = svg_document(svg_picture_of(class_list, link_list, frame, member_line_spacing()));
     return write_bytes(path, reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size(), error);
 }
@@ -41,7 +41,7 @@ bool write_png(const std::wstring& path, sf::Vector2u window, const sf::View& vi
 {
     const float scale = static_cast<float>(window.x) / view.getSize().x;
     const PictureFrame frame =
-        picture_frame(diagram_content(class_list), scale, view.getCenter() - view.getSize() / 2.f);
+        picture_frame(diagram_content(class_list, link_list), scale, view.getCenter() - view.getSize() / 2.f);
     sf::Image image;
     if (!render_diagram(frame, window, view, image, error)) return false;
     const std::vector<std::uint8_t> png = png_file(image.getPixelsPtr(), image.getSize().x, image.getSize().y);

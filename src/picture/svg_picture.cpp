@@ -158,14 +158,15 @@ void links(Svg& svg, const std::vector<SvgLink>& all)
         << member_size << "\" fill=\"#ffffff\">\n";
     for (const SvgLink& l : all) {
         const LinkStyle style = link_style(l.kind);
-        const sf::Vector2f into_start = direction_into_start(l.from, l.to), into_end = direction_into_end(l.from, l.to);
+        const sf::Vector2f into_start = direction_into_start(l.from, l.to, l.loop);
+        const sf::Vector2f into_end = direction_into_end(l.from, l.to, l.loop);
         mark(svg, mark_shape(style.at_subject, l.from, into_start));
         mark(svg, mark_shape(style.at_object, l.to, into_end));
         if (has_end_texts(l.kind)) {
             end_texts(svg, l.from_mult, l.from_role, l.from, into_start, style.at_subject);
             end_texts(svg, l.to_mult, l.to_role, l.to, into_end, style.at_object);
         }
-        link_text(svg, l.label, label_place(l.from, l.to), "label");
+        link_text(svg, l.label, label_place(l.from, l.to, l.loop), "label");
     }
     svg << "</g>\n";
 }

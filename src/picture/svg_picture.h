@@ -3,6 +3,7 @@
 // boxes, lines, handles and texts the window draws, and each link as the same
 // cubic Bezier curve. Nothing here measures text, so no display is needed.
 
+#include "connector/curve.h"
 #include "uml/uml_kinds.h"
 
 #include <SFML/Graphics/Rect.hpp>
@@ -24,6 +25,7 @@ struct SvgLink {
     sf::Vector2f from, control1, control2, to;
     LinkKind kind = LinkKind::plain;  // its line and end marks
     std::string from_mult, from_role, to_mult, to_role, label;
+    CurveLoop loop;  // a link from a class to itself
 };
 
 struct SvgPicture {

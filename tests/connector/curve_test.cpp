@@ -279,6 +279,48 @@ double farthest(const std::array<sf::Vector2f, curve_samples>& points, std::size
     return worst;
 }
 
+TEST(CurveLoopTest, ALoopLeavesAndComesBackStraightOutOfTheBoxAndNeverCrossesIt)
+{
+    // A 250 by 95 box at (100, 100) and its handles.
+    const sf::FloatRect box(100.f, 100.f, 250.f, 95.f);
+    const auto handle = [&](char side) -> sf::Vector2f {
+        switch (side) {
+        case 'L': return {box.left, box.top + box.height / 2};
+        case 'R': return {box.left + box.width, box.top + box.height / 2};
+        default: return {box.left + box.width / 2, box.top + box.height};
+        }
+    };
+    const auto outwards = [](char side) -> sf::Vector2f {
+        return side == 'L' ? sf::Vector2f(-1.f, 0.f) : side == 'R' ? sf::Vector2f(1.f, 0.f) : sf::Vector2f(0.f, 1.f);
+    };
+    const char pairs[][2] = {{'R', 'D'}, {'D', 'R'}, {'L', 'D'}, {'D', 'L'}, {'R', 'L'},
+                             {'L', 'R'}, {'R', 'R'}, {'L', 'L'}, {'D', 'D'}};
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(std::string(pair, 2));
+        const CurveLoop loop{true, static_cast<std::uint8_t>(pair[0]), static_cast<std::uint8_t>(pair[1])};
+        const sf::Vector2f from = handle(pair[0]), to = handle(pair[1]);
+        const CurveControls c = curve_controls(from, to, loop);
+        // The controls stand out of the box on the handles' sides.
+        const sf::Vector2f d1 = c.control1 - from, d2 = c.control2 - to;
+        EXPECT_GT(d1.x * outwards(pair[0]).x + d1.y * outwards(pair[0]).y, loop_reach - 1e-3f);
+        EXPECT_GT(d2.x * outwards(pair[1]).x + d2.y * outwards(pair[1]).y, loop_reach - 1e-3f);
+        // Past its first and last few units the curve lies wholly outside the box.
+        for (int i = 1; i < 100; ++i) {
+            const sf::Vector2f p = bezier_point(from, c, to, static_cast<float>(i) / 100.f);
+            if (std::hypot(p.x - from.x, p.y - from.y) < 3.f || std::hypot(p.x - to.x, p.y - to.y) < 3.f) continue;
+            EXPECT_FALSE(box.contains(p)) << "t = " << i / 100.f << " at " << p.x << ", " << p.y;
+        }
+        // Its box for drawing holds it all.
+        const sf::FloatRect b = curve_box(from, to, 1.f, loop);
+        for (int i = 0; i <= 100; ++i) EXPECT_TRUE(b.contains(bezier_point(from, c, to, i / 100.f)));
+    }
+    // Between two classes nothing changes.
+    const CurveControls plain = curve_controls({0.f, 0.f}, {100.f, 40.f});
+    const CurveControls off = curve_controls({0.f, 0.f}, {100.f, 40.f}, CurveLoop{false, 'R', 'D'});
+    EXPECT_EQ(plain.control1, off.control1);
+    EXPECT_EQ(plain.control2, off.control2);
+}
+
 } // namespace
 
 TEST(CurveDetail, ACoarserCurveStaysWithinAPixelOfTheFullOne)

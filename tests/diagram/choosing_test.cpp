@@ -5,6 +5,7 @@
 
 #include "connector/curve.h"
 #include "diagram/class_layout.h"
+#include "diagram/link_ends.h"
 #include "state/shared_state.h"
 
 namespace {
@@ -142,6 +143,22 @@ TEST_F(Choosing, ARightPressOnAClassOffersItsKinds)
     frame(mouse_window.x, mouse_window.y);
     EXPECT_EQ(view->selected_link, link);
     EXPECT_FALSE(view->chooser_for_class);
+}
+
+TEST_F(Choosing, ALoopFromAClassToItselfIsSelectedOnItsCurve)
+{
+    LinkRecord* loop = add_link(a, 'R', a, 'D');
+    loop->kind = LinkKind::composition;
+    draw_frames();
+    const LinkEnds e = link_ends(*loop);
+    ASSERT_TRUE(e.loop.on);
+    const sf::Vector2f middle = bezier_point(e.from, curve_controls(e.from, e.to, e.loop), e.to, 0.5f);
+    press_at(middle);
+    EXPECT_EQ(view->selected_link, loop);
+    // The straight line between its handles runs through the box: a press there is the class's.
+    press_at((e.from + e.to) / 2.f);
+    EXPECT_EQ(view->selected_link, nullptr);
+    EXPECT_TRUE(view->active);
 }
 
 } // namespace

@@ -301,8 +301,14 @@ TEST_F(DiagramTest, BatchedPassGivesThePixelsOfThePassDrawnPieceByPiece)
         for (int i = 0; i < s.classes; ++i)
             rs.push_back(add_class(unique_name(), px(rng), py(rng), i % 2 ? "x:int\n\ry:float" : "id:int",
                                    "area():float"));
-        for (int i = 0; i < s.links; ++i)
-            add_link(rs[rng() % rs.size()], sides[rng() % 4], rs[rng() % rs.size()], sides[rng() % 3]);
+        // Between two classes: the pass drawn piece by piece knows no loops.
+        for (int i = 0; i < s.links; ++i) {
+            const std::size_t from = rng() % rs.size();
+            const char from_side = sides[rng() % 4];
+            std::size_t to = rng() % rs.size();
+            if (to == from) to = (to + 1) % rs.size();
+            add_link(rs[from], from_side, rs[to], sides[rng() % 3]);
+        }
         view->active = true;
         store_name(view->active_key, rs[1]->PrimaryKey);
         view->attr_editing = s.edit;

@@ -22,7 +22,7 @@ protected:
 
     sf::Vector2f spot_centre(LinkField f) const
     {
-        const TextPlace place = field_place(link->kind, f, anchor(*a, 'R'), anchor(*b, 'L'));
+        const TextPlace place = field_place(link->kind, f, link_ends(*link));
         const float width = link_text_of(field_text(*link, f)).empty() ? 0.f : 10.f;
         const sf::FloatRect r = text_spot(place, width, static_cast<float>(view->attr_text.getCharacterSize()));
         return {r.left + r.width / 2, r.top + r.height / 2};
@@ -167,7 +167,7 @@ TEST_F(LinkTextEdit, APressInTheEditedTextPlacesTheCaret)
     store_link_text(link->label, "rolls");
     click(spot_centre(LinkField::label));
     ASSERT_EQ(input_caret.at, 5u);
-    const TextPlace place = field_place(link->kind, LinkField::label, anchor(*a, 'R'), anchor(*b, 'L'));
+    const TextPlace place = field_place(link->kind, LinkField::label, link_ends(*link));
     const sf::FloatRect whole = text_bounds(*view, view->attr_text, "rolls");
     const sf::Vector2f origin = text_origin(place, whole.left + whole.width,
                                             static_cast<float>(view->attr_text.getCharacterSize()));
