@@ -3,10 +3,12 @@
 
 #include "app/app_context.h"
 #include "app/arrange_step.h"
+#include "app/clipboard_step.h"
 #include "app/document_steps.h"
 #include "app/draw_classes_step.h"
 #include "app/new_class_step.h"
 #include "app/project_steps.h"
+#include "app/selection_steps.h"
 #include "diagram/interaction.h"
 #include "panel/side_panel.h"
 #include "state/shared_state.h"
@@ -167,11 +169,15 @@ void run_frame(AppContext& app)
     add_requested_class(app);
     if (mode_flags.test(Mode::classes_active)) {
         std::lock_guard<std::mutex> lock(diagram_mutex);
-        if (ui_flags.test(Ui::escape_request)) end_edit(app.canvas_editor);
+        selection_keys(app.canvas_editor);
         update_classes(app.canvas_editor);
     }
     ui_flags.clear(Ui::escape_request);
+    ui_flags.clear(Ui::select_all_request);
     zoom_steps(app);
+    fit_step(app);
+    find_step(app);
+    clipboard_step(app);
     record_geometry(app);
     resize_and_drag(app);
     layout_panel(app.panel);

@@ -36,7 +36,9 @@ bool requests_pending()
     for (Ui bit : {Ui::zoom_in_step, Ui::zoom_out_step, Ui::zoom_in_key, Ui::zoom_out_key, Ui::delete_request,
                    Ui::escape_request, Ui::save_request, Ui::quick_save_request, Ui::open_request,
                    Ui::new_request, Ui::open_from_argument, Ui::undo_request, Ui::redo_request,
-                   Ui::restore_request, Ui::export_request, Ui::arrange_request})
+                   Ui::restore_request, Ui::export_request, Ui::arrange_request, Ui::select_all_request,
+                   Ui::fit_request, Ui::fit_selection_request, Ui::copy_request, Ui::cut_request,
+                   Ui::paste_request, Ui::duplicate_request})
         if (ui_flags.test(bit)) return true;
     return mode_flags.test(Mode::add_class_request);
 }

@@ -11,6 +11,9 @@ void key_pressed(const sf::Event::KeyEvent& key)
     case sf::Keyboard::Escape:
         ui_flags.set(Ui::escape_request);
         break;
+    case sf::Keyboard::Home:
+        ui_flags.set(key.shift ? Ui::fit_selection_request : Ui::fit_request);
+        break;
     case sf::Keyboard::Add:
         ui_flags.set(Ui::zoom_in_key);
         break;

@@ -2,6 +2,7 @@
 // The application object: the generation window and the main window's
 // per-frame timing and event state.
 
+#include "app/find_field.h"
 #include "gates/gates_w.h"
 #include "platform/platform.h"
 
@@ -34,6 +35,8 @@ struct MainW {
     bool exposed = false;
     // This pass brought a press, a release, a key or a character: the diagram may have changed.
     bool input = false;
+    // Ctrl+F's field on the message line; while open it takes the keys.
+    FindField find;
 
     // Once per frame: timing, keyboard pan, and every queued event.
     void events();

@@ -109,6 +109,15 @@ void wheel(const sf::Event::MouseWheelScrollEvent& scroll)
     if (scroll.delta < 0) ui_flags.set(Ui::zoom_out_step);
 }
 
+// Ctrl+F opens the find field at once, so that what is typed right after it
+// goes into the field even when it comes in the same pass.
+bool find_key(MainW& app, const sf::Event::KeyEvent& key)
+{
+    if (key.code != sf::Keyboard::F || !key.control || key.alt) return false;
+    open_find(app.find);
+    return true;
+}
+
 } // namespace
 
 void MainW::events()
@@ -151,6 +160,8 @@ void handle_event(MainW& app, const sf::Event& event)
         // Without a window manager nothing else gives the focus back after
         // another window took it.
         app.window->requestFocus();
+        mouse_flags.put(Mouse::shift_press, key_down(sf::Keyboard::LShift) || key_down(sf::Keyboard::RShift));
+        if (app.find.open) app.find.close = true;
     }
     if (press && event.mouseButton.button == sf::Mouse::Right &&
         !press_on_frame(event.mouseButton.x, event.mouseButton.y, app.window->getSize()))
@@ -165,9 +176,12 @@ void handle_event(MainW& app, const sf::Event& event)
     leave_frame();
     if (press || release || event.type == sf::Event::KeyPressed || event.type == sf::Event::TextEntered)
         app.input = true;
-    if (event.type == sf::Event::TextEntered) text_typed(event.text.unicode);
-    if (event.type == sf::Event::KeyPressed && !text_key(event.key) && !shortcut(event.key))
-        key_pressed(event.key);
+    if (!find_event(app.find, event)) {
+        if (event.type == sf::Event::TextEntered) text_typed(event.text.unicode);
+        if (event.type == sf::Event::KeyPressed && !text_key(event.key) && !find_key(app, event.key) &&
+            !shortcut(event.key))
+            key_pressed(event.key);
+    }
     if (event.type == sf::Event::MouseWheelScrolled) wheel(event.mouseWheelScroll);
     if (press && event.mouseButton.button == sf::Mouse::Middle) {
         pan_press_mouse = mouse_window;

@@ -27,6 +27,25 @@ bool shortcut(const sf::Event::KeyEvent& key)
     case sf::Keyboard::R:
         ui_flags.set(Ui::restore_request);
         return true;
+    case sf::Keyboard::A:
+        ui_flags.set(Ui::select_all_request);
+        return true;
+    case sf::Keyboard::Num0:
+    case sf::Keyboard::Numpad0:
+        ui_flags.set(Ui::fit_request);
+        return true;
+    case sf::Keyboard::C:
+        ui_flags.set(Ui::copy_request);
+        return true;
+    case sf::Keyboard::X:
+        ui_flags.set(Ui::cut_request);
+        return true;
+    case sf::Keyboard::V:
+        ui_flags.set(Ui::paste_request);
+        return true;
+    case sf::Keyboard::D:
+        ui_flags.set(Ui::duplicate_request);
+        return true;
     default:
         return false;
     }

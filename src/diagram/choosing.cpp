@@ -104,6 +104,7 @@ void left_press(NodeView& v)
         if (v.chooser_layout.frame.contains(mouse_window)) {
             // The press is the chooser's: it reaches no class under it.
             v.press_target = nullptr;
+            v.press_claimed = true;
             if (row >= 0) {
                 end_link_edit(v);
                 apply(v, offered(v)[static_cast<std::size_t>(row)]);

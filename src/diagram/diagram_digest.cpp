@@ -69,6 +69,15 @@ std::uint64_t diagram_digest(const NodeView& view)
         d.value(editing);
         if (editing) d.bytes(key, strnlen(key, name_capacity));
     }
+    // The selection in any order: a sum of its keys' hashes.
+    std::uint64_t selection = view.selected.size();
+    for (const std::string& key : view.selected) selection += std::hash<std::string>{}(key);
+    d.value(selection);
+    d.value(view.banding);
+    if (view.banding) {
+        d.value(view.band_from);
+        d.value(view.band_to);
+    }
     d.value(view.link_editing);
     if (view.link_editing) {
         d.value(view.link_edit);

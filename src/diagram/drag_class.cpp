@@ -2,6 +2,7 @@
 
 #include "diagram/box_geometry.h"
 #include "diagram/box_of.h"
+#include "diagram/selection.h"
 #include "state/shared_state.h"
 
 void drag_class(NodeView& view)
@@ -19,10 +20,13 @@ void drag_class(NodeView& view)
         store_name(view.drag_key, r->PrimaryKey);
         view.dragging = true;
         view.grab_offset = {p.x - b.x, p.y - b.y};
+        view.group_drag = is_selected(view, r->PrimaryKey) && view.selected.size() > 1;
     }
     if (view.dragging && same_key(view.drag_key, r->PrimaryKey)) {
+        const sf::Vector2f was{r->px, r->py};
         r->px = p.x - view.grab_offset.x;
         r->py = p.y - view.grab_offset.y;
+        view.group_step += sf::Vector2f{r->px, r->py} - was;
         if (!pressed) view.dragging = false;
     }
 }

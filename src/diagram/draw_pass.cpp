@@ -1,7 +1,9 @@
 #include "diagram/draw_pass.h"
 
+#include "diagram/band_draw.h"
 #include "diagram/box_geometry.h"
 #include "diagram/class_layout.h"
+#include "diagram/selection.h"
 #include "diagram/chooser_draw.h"
 #include "diagram/edit_marks.h"
 #include "diagram/link_ends.h"
@@ -141,7 +143,7 @@ void draw_class_under_links(NodeView& view, sf::RenderTarget& target, ClassRecor
     ClassPieces& p = next_pieces(view);
     turn.pieces = &p;
     turn.edited = edited(view, r);
-    const bool active = view.active && same_key(view.active_key, r.PrimaryKey);
+    const bool active = is_selected(view, r.PrimaryKey) || (view.active && same_key(view.active_key, r.PrimaryKey));
     const Detail detail = detail_at(view.batch.pixels_per_unit(), view.name_text.getCharacterSize(),
                                     view.attr_text.getCharacterSize());
     if (turn.edited || !still_fits(p, r, active, detail)) {
@@ -240,5 +242,6 @@ void draw_classes_pass(NodeView& view, sf::RenderTarget& target)
     }
     view.batch.flush(target);
     view.pieces.resize(view.pieces_used);  // deleted classes leave nothing behind
+    draw_band(view, target);
     draw_chooser(view, target);
 }

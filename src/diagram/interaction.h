@@ -32,6 +32,9 @@ void drag_class(NodeView& view);
 
 // Removes the active class and every link touching it.
 void delete_active(NodeView& view);
+// Removes every selected class (the active one when none is selected) with
+// every link touching them.
+void delete_selection(NodeView& view);
 
 // The one operation that removes single links. With *letter == 'A' on entry it
 // removes the first link that starts or ends at B. Otherwise it removes the first

@@ -110,6 +110,8 @@ void forget_records(NodeView& view, const ClassRecord* r)
     if (held(view.attr_edit_key)) view.attr_editing = false;
     if (held(view.method_edit_key)) view.method_editing = false;
     if (held(view.active_key)) view.active = false;
+    if (r) view.selected.erase(r->PrimaryKey);
+    else view.selected.clear();
     if (!r || view.cursor == r) view.cursor = nullptr;
     if (!r || view.press_target == r) view.press_target = nullptr;
 }

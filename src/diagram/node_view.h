@@ -19,6 +19,7 @@
 #include <SFML/System/Clock.hpp>
 
 #include <string>
+#include <unordered_set>
 
 struct PendingLink {
     ClassRecord* from = nullptr;
@@ -70,6 +71,23 @@ struct NodeView {
     bool press_seen = false;
     bool press_fresh = false;
     const ClassRecord* press_target = nullptr;
+    // The press was the chooser's: it neither reaches a class nor draws a band.
+    bool press_claimed = false;
+    // The classes selected together, by key; the active class is one of them.
+    std::unordered_set<std::string> selected;
+    // The rubber band, from the press on empty canvas to the pointer, while
+    // that press is held; with Shift it adds to band_base, what was selected.
+    bool banding = false;
+    sf::Vector2f band_from, band_to;
+    std::unordered_set<std::string> band_base;
+    // A header drag of a selected class moves every selected class: the
+    // dragged one's move in this pass, which the others follow.
+    bool group_drag = false;
+    sf::Vector2f group_step;
+    // A plain press on a selected class among several: let go unmoved, it
+    // selects that class alone; Shift+press on a class: it joins or leaves.
+    std::string collapse_key;
+    std::string shift_key;
     sf::CircleShape handle_left;
     sf::CircleShape handle_right;
     sf::CircleShape handle_bottom;
@@ -122,7 +140,7 @@ void copy_data(NodeView& view, std::string name, bool from_CM, float x, float y)
 std::string unique_name();
 
 // The view lets go of record `r`, or of every record when `r` is null: its
-// header drag, link drag, text edits, active mark, cursor and held press end,
+// header drag, link drag, text edits, active mark, selection, cursor and held press end,
 // so that nothing points at a record about to be freed and no class that later
 // takes its key inherits them. What was typed is not copied back (end_edit does that).
 void forget_records(NodeView& view, const ClassRecord* r);

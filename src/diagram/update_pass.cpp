@@ -1,6 +1,7 @@
 #include "diagram/interaction.h"
 
 #include "diagram/box_of.h"
+#include "diagram/selection.h"
 #include "state/shared_state.h"
 
 #include <iostream>
@@ -18,7 +19,9 @@ void resolve_press(NodeView& v)
     const bool held = canvas_press_held();
     v.press_fresh = held && !v.press_seen;
     v.press_seen = held;
-    if (v.press_fresh) v.press_target = topmost_class_at(pointer(), v.handle_margin);
+    if (!v.press_fresh) return;
+    v.press_target = topmost_class_at(pointer(), v.handle_margin);
+    v.press_claimed = false;
 }
 
 // The class the press landed on becomes active. A press elsewhere deactivates
@@ -55,12 +58,13 @@ void update_classes(NodeView& view)
     view.link_target_set = false;
     resolve_press(view);
     update_choosing(view);
+    update_selection(view);
     for (view.cursor = class_list; view.cursor; view.cursor = view.cursor->next)
         handle_links(view);
 
     if (ui_flags.test(Ui::delete_request)) {
-        // Delete takes the selected link when there is one, the active class otherwise.
-        if (!delete_selected_link(view)) delete_active(view);
+        // Delete takes the selected link when there is one, the selected classes otherwise.
+        if (!delete_selected_link(view)) delete_selection(view);
         ui_flags.clear(Ui::delete_request);
     }
 
@@ -71,4 +75,5 @@ void update_classes(NodeView& view)
         edit_methods(view);
         select_class(view);
     }
+    follow_selection(view);
 }

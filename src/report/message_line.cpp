@@ -28,6 +28,14 @@ void post_message(MessageKind kind, std::string text, MessageClock::time_point n
     current = Posted{{std::move(text), kind, ++serial}, now};
 }
 
+void clear_field()
+{
+    std::lock_guard<std::mutex> lock(line_mutex);
+    if (!current || current->message.kind != MessageKind::field) return;
+    current.reset();
+    ++serial;
+}
+
 void post_notice(std::string text, MessageClock::time_point now)
 {
     std::lock_guard<std::mutex> lock(line_mutex);

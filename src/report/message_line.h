@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
-enum class MessageKind { info, problem };
+// A `field` is a line the user types into (finding a class): it stays, as a
+// problem does, until the next message or clear_field.
+enum class MessageKind { info, problem, field };
 
 using MessageClock = std::chrono::steady_clock;
 
@@ -21,6 +23,8 @@ struct ShownMessage {
 };
 
 void post_message(MessageKind kind, std::string text, MessageClock::time_point now = MessageClock::now());
+// Takes the field away, if it is what the line shows.
+void clear_field();
 
 // A notice stands on a line of its own above the messages, and longer than
 // news: what the program found at start (unsaved work to restore) stays in

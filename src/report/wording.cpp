@@ -248,4 +248,31 @@ std::string cannot_keep_recovery_copy(const std::string& path, const std::string
     return "Cannot keep a copy of the unsaved work in " + quoted(path) + ": " + reason;
 }
 
+std::string no_class_named(const std::string& query) { return "no class named " + query; }
+
+std::string find_field(const std::string& query, std::size_t matches)
+{
+    const std::string field = "Find: " + query + "   ";
+    if (query.empty()) return field + "type part of a class name; Enter goes to the next, Escape closes";
+    if (matches == 0) return field + no_class_named(query);
+    return field + std::to_string(matches) + (matches == 1 ? " class" : " classes") + "; Enter goes to the next";
+}
+
+std::string copied(std::size_t classes, std::size_t links)
+{
+    return "Copied " + count(classes, "class", "classes") + " and " + count(links, "link", "links") +
+           " as PlantUML";
+}
+
+std::string nothing_to_copy() { return "Nothing to copy: no class is selected"; }
+
+std::string pasted(std::size_t classes, std::size_t links)
+{
+    return "Pasted " + count(classes, "class", "classes") + " and " + count(links, "link", "links");
+}
+
+std::string nothing_pasted(const std::string& why) { return "Nothing pasted: " + why; }
+
+std::string clipboard_empty() { return "the clipboard holds no text"; }
+
 } // namespace wording

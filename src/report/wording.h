@@ -108,4 +108,15 @@ std::string project_title(const std::string& path, bool modified);
 // The last part of a path, which is what a message names when it tells of success.
 std::string file_name_of(const std::string& path);
 
+// The find field on the message line, with what the text typed so far finds.
+std::string find_field(const std::string& query, std::size_t matches);
+std::string no_class_named(const std::string& query);
+
+// The clipboard's classes.
+std::string copied(std::size_t classes, std::size_t links);
+std::string nothing_to_copy();
+std::string pasted(std::size_t classes, std::size_t links);
+std::string nothing_pasted(const std::string& why);
+std::string clipboard_empty();
+
 } // namespace wording

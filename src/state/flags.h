@@ -15,6 +15,13 @@ enum class Ui : std::uint64_t {
     hover_frame = 1ull << 4,
     tab_request = 1ull << 5,       // move the edit on to the class's next text
     back_tab_request = 1ull << 6,  // ... or to its text before
+    select_all_request = 1ull << 7,
+    fit_request = 1ull << 8,            // the whole diagram into the canvas
+    fit_selection_request = 1ull << 14, // the selected classes into the canvas
+    copy_request = 1ull << 18,
+    cut_request = 1ull << 19,
+    paste_request = 1ull << 20,
+    duplicate_request = 1ull << 21,
     frame_busy = 1ull << 9,
     resize_left = 1ull << 10,
     resize_top = 1ull << 11,
@@ -66,6 +73,9 @@ enum class Mouse : std::uint32_t {
     frame_press = 1u << 6,
     // A right press on the canvas, until the interaction pass takes it.
     right_press = 1u << 7,
+    // Shift was held when the left press came down: it adds to or takes from
+    // the selection instead of replacing it.
+    shift_press = 1u << 8,
 };
 
 template <class Bit>
