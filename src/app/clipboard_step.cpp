@@ -90,11 +90,13 @@ void paste(AppContext& app)
 {
     const std::string text = platform::clipboard_text();
     if (text.empty()) {
+        std::cout << "nothing pasted\n";
         report_info(wording::nothing_pasted(wording::clipboard_empty()));
         return;
     }
     const TextImport imported = import_text(text, language_of(text));
     if (!imported.ok) {
+        std::cout << "nothing pasted\n";
         report_info(wording::nothing_pasted(imported.reason));
         return;
     }

@@ -88,6 +88,14 @@ settle
 [ "$(saved_places unpasted)" = "$start" ] || fail "Ctrl+Z after the paste left: $(places "$WORK/unpasted.qhv")"
 pass "Ctrl+V pastes Mermaid text from another program around the pointer; Ctrl+Z takes it back"
 
+# Text that is no class diagram pastes nothing.
+printf 'Shopping: milk, bread\n' | xclip -selection clipboard
+key ctrl+v
+wait_trace "nothing pasted"
+settle
+[ "$(saved_places refused)" = "$start" ] || fail "plain text pasted: $(places "$WORK/refused.qhv")"
+pass "text that is no class diagram pastes nothing"
+
 # Ctrl+D: Beta duplicated beside itself, 40 units right of its box.
 act 665 162
 key ctrl+d
