@@ -107,7 +107,7 @@ struct Scene {
     }
 };
 
-enum class Target { window_sized, one_pixel, one_pixel_at_one, no_driver };
+enum class Target { window_sized, one_pixel, one_pixel_at_one, no_driver, no_driver_at_one };
 
 // Still: nothing changes between frames. Moving: every class moves a little
 // every frame, so every class and every link is built again.
@@ -122,10 +122,11 @@ template <void (*Pass)(NodeView&, sf::RenderTarget&), Target kind, Motion motion
 void frame(benchmark::State& state, double curves_per_frame)
 {
     Scene scene(static_cast<int>(state.range(0)), links == Links::uml);
-    sf::RenderTexture& target = kind == Target::window_sized       ? graphics().window_sized
-                                : kind == Target::one_pixel_at_one ? graphics().one_pixel_at_one
-                                                                   : graphics().one_pixel;
-    forward_gl_draws(kind != Target::no_driver);
+    sf::RenderTexture& target = kind == Target::window_sized ? graphics().window_sized
+                                : kind == Target::one_pixel_at_one || kind == Target::no_driver_at_one
+                                    ? graphics().one_pixel_at_one
+                                    : graphics().one_pixel;
+    forward_gl_draws(kind != Target::no_driver && kind != Target::no_driver_at_one);
     const std::uint64_t calls_before = gl_draw_calls(), vertices_before = gl_vertices();
     const std::size_t built_before = scene.view->connector.curves_built();
     std::uint64_t frames = 0;
@@ -191,5 +192,9 @@ BENCHMARK_TEMPLATE(links_per_record, Target::no_driver)->Name("ten_frames/litera
 BENCHMARK_TEMPLATE(links_once, Target::no_driver)->Name("ten_frames/plain_1000")->Arg(1000)->Iterations(10);
 BENCHMARK_TEMPLATE(links_once, Target::no_driver, Motion::still, Links::uml)->Name("ten_frames/uml_1000")
     ->Arg(1000)->Iterations(10);
+BENCHMARK_TEMPLATE(links_once, Target::no_driver_at_one)->Name("ten_frames/plain_1000_at_one")
+    ->Arg(1000)->Iterations(10);
+BENCHMARK_TEMPLATE(links_once, Target::no_driver_at_one, Motion::still, Links::uml)
+    ->Name("ten_frames/uml_1000_at_one")->Arg(1000)->Iterations(10);
 
 BENCHMARK_MAIN();

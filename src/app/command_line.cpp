@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
+#include "app/text_diagram_file.h"
 #include "picture/picture_format.h"
+#include "platform/fs_path.h"
 #include "platform/platform.h"
 
 namespace {
@@ -47,8 +49,9 @@ CommandLine parse_command_line(const std::vector<std::wstring>& args)
             if (i + 1 >= args.size()) return usage_error("--export needs a picture file and a project file");
             c.mode = CommandMode::export_picture;
             c.picture = args[++i];
-            if (picture_format_of(c.picture) == PictureFormat::unknown)
-                return usage_error("--export writes an .svg or a .png picture, not \"" +
+            if (picture_format_of(c.picture) == PictureFormat::unknown &&
+                !export_language_of(platform::fs_path(c.picture)))
+                return usage_error("--export writes an .svg or a .png picture or a .puml or .mmd text, not \"" +
                                    platform::to_utf8(c.picture) + "\"");
         } else {
             return usage_error("unknown option \"" + platform::to_utf8(arg) + "\"");
@@ -66,16 +69,18 @@ bool quiet_wanted(const CommandLine& command, const std::string& environment_qui
 
 std::string usage_text()
 {
-    return "Usage: quillhaven [--quiet] [PROJECT.qhv]\n"
-           "       quillhaven --export PICTURE.svg|PICTURE.png PROJECT.qhv\n"
-           "       quillhaven --generate PROJECT.qhv [FOLDER] [--force]\n"
+    return "Usage: quillhaven [--quiet] [PROJECT.qhv|DIAGRAM.puml|DIAGRAM.mmd|DIAGRAM.md]\n"
+           "       quillhaven --export PICTURE.svg|PICTURE.png|TEXT.puml|TEXT.mmd PROJECT\n"
+           "       quillhaven --generate PROJECT [FOLDER] [--force]\n"
            "       quillhaven --help | --version\n"
            "\n"
            "Edits class diagrams and writes C++ skeleton sources.\n"
            "\n"
-           "  PROJECT.qhv          open this project in the editor\n"
-           "  --export FILE PROJ   draw the whole diagram of PROJ into FILE, an SVG or\n"
-           "                       PNG picture chosen by its extension, and exit\n"
+           "  PROJECT.qhv          open this project in the editor; a PlantUML, Mermaid\n"
+           "                       or Markdown diagram opens as a new project\n"
+           "  --export FILE PROJ   draw the whole diagram of PROJ (a project or a text\n"
+           "                       diagram) into FILE, an SVG or PNG picture or a\n"
+           "                       PlantUML or Mermaid text chosen by its extension\n"
            "  --generate PROJ [F]  write the C++ sources of PROJ into the folder F\n"
            "                       (DataCa/ by default) without opening a window;\n"
            "                       --force replaces files in F that differ\n"

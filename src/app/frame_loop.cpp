@@ -190,7 +190,8 @@ void run_frame(AppContext& app)
     save_step(app.file_dialog, app.document);
     export_step(app.file_dialog, app.window);
     new_step(app.canvas_editor, app.document);
-    open_step(app.loader_editor, app.canvas_editor, app.file_dialog, app.startup_path, app.document);
+    open_step(app.loader_editor, app.canvas_editor, app.file_dialog, app.startup_path, app.document,
+              app.window.getSize());
     arrange_step(app.canvas_editor, app.document);
     ui_flags.clear(Ui::left_released);
     present(app);

@@ -1,5 +1,6 @@
 #include "app/generate_mode.h"
 
+#include "app/text_diagram_file.h"
 #include "codegen/class_name.h"
 #include "codegen/clean_data.h"
 #include "codegen/file_name.h"
@@ -79,9 +80,21 @@ DiagramSource diagram_of(const ParsedProject& project)
 }
 
 // The project's classes and links, or what keeps the file from being read.
+// A text diagram gives them as a project would.
 std::string read_project(const std::string& path, DiagramSource& diagram)
 {
     const fs::path file = platform::fs_path(platform::from_utf8(path));
+    if (const std::optional<TextLanguage> language = text_diagram_language(file)) {
+        const TextDiagramRead read = read_text_diagram(file, *language, {0.f, 0.f});
+        if (!read.problem.empty())
+            return read.error_line ? "line " + std::to_string(read.error_line) + ": " + read.problem : read.problem;
+        for (const auto& c : read.diagram.classes)
+            diagram.classes.push_back({c->name, c->attributes, c->methods, c->kind});
+        // Plain links generate nothing.
+        for (const LinkState& l : read.diagram.links)
+            if (l.kind != LinkKind::plain) diagram.relations.push_back({l.from, l.to, l.kind, l.to_mult, l.to_role});
+        return {};
+    }
     std::error_code ec;
     if (fs::is_directory(file, ec)) return "it is a folder";
     std::ifstream in(file, std::ios::binary);
@@ -145,7 +158,7 @@ int run_generate_mode(const std::vector<std::string>& args)
 {
     Options options;
     if (!parse_options(args, options)) {
-        std::cerr << "Usage: quillhaven --generate PROJECT.qhv [FOLDER] [--force]\n";
+        std::cerr << "Usage: quillhaven --generate PROJECT [FOLDER] [--force]\n";
         return exit_usage;
     }
     DiagramSource diagram;

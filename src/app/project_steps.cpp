@@ -1,10 +1,13 @@
 #include "app/project_steps.h"
 
 #include "app/document_steps.h"
+#include "app/text_diagram_file.h"
 #include "diagram/interaction.h"
 #include "picture/export_picture.h"
 #include "platform/console.h"
 #include "platform/file_dialog.h"
+#include "platform/fs_path.h"
+#include "platform/platform.h"
 #include "project/load.h"
 #include "project/pack.h"
 #include "project/save.h"
@@ -14,6 +17,19 @@
 
 #include <iostream>
 #include <mutex>
+
+namespace {
+
+// Where an opened text diagram's first class goes: near the top-left corner
+// of the view, clear of the side panel.
+LayoutPoint text_origin(sf::Vector2u window)
+{
+    const float k = canvas_view.getSize().y / static_cast<float>(window.y);
+    const sf::Vector2f corner = canvas_view.getCenter() - canvas_view.getSize() / 2.f;
+    return {corner.x + 200.f * k, corner.y + 60.f * k};
+}
+
+} // namespace
 
 void save_step(FileDialog& dialog, DocumentSession& doc)
 {
@@ -54,6 +70,15 @@ void export_step(FileDialog& dialog, const sf::RenderWindow& window)
     std::cout.flush();
     const std::wstring path = export_chooser(dialog);
     if (is_nothing_chosen(path)) return;
+    if (const std::optional<TextLanguage> language = export_language_of(platform::fs_path(path))) {
+        DiagramState diagram;
+        {
+            std::lock_guard<std::mutex> lock(diagram_mutex);
+            diagram = capture_diagram(class_list, link_list, nullptr);
+        }
+        export_text_diagram(path, diagram, *language);
+        return;
+    }
     export_diagram(path, window.getSize(), canvas_view);
 }
 
@@ -70,7 +95,7 @@ void new_step(NodeView& canvas_editor, DocumentSession& doc)
 }
 
 void open_step(NodeView& loader_editor, NodeView& canvas_editor, FileDialog& dialog,
-               const std::wstring& startup_path, DocumentSession& doc)
+               const std::wstring& startup_path, DocumentSession& doc, sf::Vector2u window)
 {
     if (!ui_flags.test(Ui::open_request) && !ui_flags.test(Ui::open_from_argument)) return;
     const bool at_start = ui_flags.test(Ui::open_from_argument);
@@ -87,6 +112,12 @@ void open_step(NodeView& loader_editor, NodeView& canvas_editor, FileDialog& dia
     } else {
         settle_document(doc, canvas_editor);
         switch_document(doc, [&] {
+            if (const std::optional<TextLanguage> language = text_diagram_language(platform::fs_path(path))) {
+                // An imported diagram is a new, untitled project: Save asks where
+                // and writes a project file, never over the text.
+                if (open_text_diagram(path, *language, text_origin(window))) doc.history.commit_document(L"", false);
+                return;
+            }
             if (!load_data(loader_editor, path)) return;
             if (at_start)
                 doc.history.start(path);

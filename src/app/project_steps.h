@@ -18,10 +18,13 @@ void save_step(FileDialog& dialog, DocumentSession& doc);
 // that nothing of the old diagram carries over to the new one. Both are steps
 // of the history: undo brings the diagram they replaced back.
 void new_step(NodeView& canvas_editor, DocumentSession& doc);
-// Opens `startup_path` without a dialog when open_from_argument is set; that
-// project is where the history starts.
-// Asks for a picture file and writes the diagram into it as the window shows
-// it: a PNG at the window's scale and on its pixel grid.
+// Asks for a file and writes the diagram into it: a picture as the window
+// shows it (a PNG at the window's scale and on its pixel grid), or PlantUML or
+// Mermaid text.
 void export_step(FileDialog& dialog, const sf::RenderWindow& window);
+// Opens `startup_path` without a dialog when open_from_argument is set; that
+// project is where the history starts. A text diagram (PlantUML, Mermaid,
+// Markdown) opens as a new, untitled project laid out in the view of a
+// window of `window` pixels; undo brings back the diagram it replaced.
 void open_step(NodeView& loader_editor, NodeView& canvas_editor, FileDialog& dialog,
-               const std::wstring& startup_path, DocumentSession& doc);
+               const std::wstring& startup_path, DocumentSession& doc, sf::Vector2u window);

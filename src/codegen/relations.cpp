@@ -103,16 +103,6 @@ std::string member_type(const std::string& object, const Multiplicity& m, bool b
     }
 }
 
-const char* standard_header(const Multiplicity& m, bool by_value)
-{
-    switch (m.count) {
-    case Count::many: return "vector";
-    case Count::fixed: return "array";
-    case Count::one: return nullptr;
-    default: return by_value ? "optional" : nullptr;
-    }
-}
-
 class Relator {
 public:
     explicit Relator(const DiagramSource& d) : d_(d), graph_(d.classes.size()), names_(d.classes.size()),
@@ -215,7 +205,6 @@ private:
         }
         ClassRelations& cls = out_.classes[r.subject];
         cls.members.push_back({member_type(name(r.object), m, by_value) + " " + member + ";", access});
-        if (const char* header = standard_header(m, by_value)) add_once(cls.standard_headers, header);
         if (by_value) {
             add_once(cls.header_includes, name(r.object));
             graph_[r.subject].push_back(r.object);
@@ -232,18 +221,11 @@ private:
         if (subject != object) add_once(out_.classes[subject].source_includes, name(object));
     }
 
-    // Standard headers in a fixed order; no forward declaration of a class
-    // whose header is included anyway.
+    // No forward declaration of a class whose header is included anyway.
     void finish()
     {
-        static const char* const order[] = {"array", "optional", "vector"};
         for (std::size_t i = 0; i < out_.classes.size(); ++i) {
             ClassRelations& cls = out_.classes[i];
-            std::vector<std::string> headers;
-            for (const char* h : order)
-                if (std::find(cls.standard_headers.begin(), cls.standard_headers.end(), h) != cls.standard_headers.end())
-                    headers.push_back(h);
-            cls.standard_headers = std::move(headers);
             for (const std::size_t object : declared_[i]) {
                 const auto& included = cls.header_includes;
                 if (std::find(included.begin(), included.end(), name(object)) == included.end())

@@ -1,6 +1,7 @@
 #pragma once
 // What the links of a diagram add to each class's files: bases, members,
-// includes and forward declarations, and the problems found on the way.
+// includes and forward declarations, and the problems found on the way. The
+// standard headers the members need follow from the declarations themselves.
 
 #include "codegen/class_source.h"
 #include "codegen/member_line.h"
@@ -15,7 +16,6 @@ struct RelationMember {
 
 struct ClassRelations {
     std::vector<std::string> bases;                // class names, in link order
-    std::vector<std::string> standard_headers;     // "array", "optional", "vector", in that order
     std::vector<std::string> header_includes;      // classes whose header the header includes
     std::vector<std::string> forward_declarations; // "class Wheel;", "enum class Colour;"
     std::vector<std::string> source_includes;      // classes whose header the source includes

@@ -6,6 +6,7 @@
 #include "codegen/function_name.h"
 #include "codegen/member_code.h"
 #include "codegen/member_qualifiers.h"
+#include "codegen/standard_headers.h"
 #include "report/wording.h"
 
 #include <algorithm>
@@ -53,11 +54,11 @@ void add_definition(const MemberCode& code, std::string& source)
 }
 
 // What stands before the class: the headers its members and bases need, and
-// the classes it only points to.
-std::string preamble(const ClassRelations& rel)
+// the classes it only points to. `body` is the class as declared.
+std::string preamble(const ClassRelations& rel, const std::string& body)
 {
     std::string text;
-    for (const std::string& h : rel.standard_headers) text += "#include <" + h + ">" + crlf;
+    for (const std::string& h : standard_headers_of(body)) text += "#include <" + h + ">" + crlf;
     for (const std::string& c : rel.header_includes) text += "#include \"" + c + ".h\"" + crlf;
     if (!text.empty()) text += crlf;
     for (const std::string& d : rel.forward_declarations) text += d + crlf;
@@ -144,8 +145,8 @@ Skeleton make_skeleton(const ClassSource& cls, const ClassRelations& relations, 
     const bool interface = cls.kind == ClassKind::interface_class;
     const bool abstract = cls.kind == ClassKind::abstract_class;
     Skeleton out;
-    out.header = "#ifndef " + guard + crlf + "#define " + guard + crlf + crlf + preamble(relations);
-    out.header += class_head(cls, relations) + crlf + "{" + crlf;
+    // The class as declared; what it needs goes before it once it is whole.
+    std::string body = class_head(cls, relations) + crlf + "{" + crlf;
     out.source = "#include \"" + cls.name + ".h\"" + crlf;
     for (const std::string& c : relations.source_includes) out.source += "#include \"" + c + ".h\"" + crlf;
     out.source += crlf;
@@ -163,20 +164,20 @@ Skeleton make_skeleton(const ClassSource& cls, const ClassRelations& relations, 
     Sections sections;
     // An interface is all public: its section opens the body.
     if (interface) {
-        sections.enter(Access::public_access, out.header);
-        if (!has_destructor) out.header += virtual_destructor;
+        sections.enter(Access::public_access, body);
+        if (!has_destructor) body += virtual_destructor;
     }
     for (const std::string& piece : split_pieces(cls.attributes)) {
         trace_piece(piece, trace);
         const MemberLine member = read_member_line(piece, trace);
-        sections.enter(member.access, out.header);
-        out.header += member_code(member, cls.name, trace).declaration + crlf;
+        sections.enter(member.access, body);
+        body += member_code(member, cls.name, trace).declaration + crlf;
         if (interface && !trim(member.name).empty())
             out.warnings.push_back(wording::interface_data_member(cls.name, one_line(piece)));
     }
     for (const RelationMember& member : relations.members) {
-        sections.enter(member.access, out.header);
-        out.header += member.declaration + crlf;
+        sections.enter(member.access, body);
+        body += member.declaration + crlf;
         if (interface) out.warnings.push_back(wording::interface_data_member(cls.name, member.declaration));
     }
     for (const std::string& piece : split_pieces(cls.methods)) {
@@ -184,22 +185,24 @@ Skeleton make_skeleton(const ClassSource& cls, const ClassRelations& relations, 
         MemberLine member = read_member_line(piece, trace);
         // An interface has nothing to define: its destructor is public and defaulted.
         if (interface && is_destructor(member, cls.name)) {
-            sections.enter(Access::public_access, out.header);
-            out.header += virtual_destructor;
+            sections.enter(Access::public_access, body);
+            body += virtual_destructor;
             continue;
         }
-        sections.enter(member.access, out.header);
+        sections.enter(member.access, body);
         if (abstract && is_destructor(member, cls.name)) member.is_virtual = true;
         else if (interface) member.is_abstract |= may_be_pure(member, cls.name);
         const MemberCode code = member_code(member, cls.name, trace);
-        out.header += code.declaration + crlf;
+        body += code.declaration + crlf;
         if (!code.warning.empty()) out.warnings.push_back(code.warning);
         if (!interface) add_definition(code, out.source);
     }
     if (abstract && !has_destructor) {
-        sections.enter(Access::public_access, out.header);
-        out.header += virtual_destructor;
+        sections.enter(Access::public_access, body);
+        body += virtual_destructor;
     }
-    out.header += std::string(crlf) + "};" + crlf + crlf + "#endif";
+    body += std::string(crlf) + "};" + crlf;
+    out.header = "#ifndef " + guard + crlf + "#define " + guard + crlf + crlf + preamble(relations, body) + body + crlf +
+                 "#endif";
     return out;
 }

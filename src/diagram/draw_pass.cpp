@@ -190,7 +190,9 @@ void draw_all_links(NodeView& view, sf::RenderTarget& target)
     }
     view.connector.draw_batch(target);
     // Marks and texts stand beyond the curve's box: a link just out of sight may still show them.
-    for (const LinkRecord* l = link_list; l; l = l->next) {
+    std::size_t n = 0;
+    for (const LinkRecord* l = link_list; l; l = l->next, ++n) {
+        if (n == view.link_pieces.size()) view.link_pieces.emplace_back();
         if (l->kind == LinkKind::plain && !l->label[0] && !l->from_mult[0] && !l->from_role[0] && !l->to_mult[0] &&
             !l->to_role[0] && l != view.selected_link && l != view.link_edit)
             continue;
@@ -198,8 +200,21 @@ void draw_all_links(NodeView& view, sf::RenderTarget& target)
         sf::FloatRect reach = curve_box(e.from, e.to, scale, e.loop);
         const float margin = notation_reach * mark_scale(scale);
         reach = {reach.left - margin, reach.top - margin, reach.width + 2 * margin, reach.height + 2 * margin};
-        if (view.batch.visible(reach)) add_link_notation(view, *l, e);
+        if (!view.batch.visible(reach)) continue;
+        // Marks and texts are kept with the link's geometry; an edited text blinks its caret.
+        LinkPieces& p = view.link_pieces[n];
+        const bool selected = l == view.selected_link, edited = view.link_editing && l == view.link_edit;
+        if (!edited && still_fits(p, *l, e, scale, selected)) {
+            view.batch.append(p.vertices);
+            continue;
+        }
+        const std::size_t start = view.batch.size();
+        add_link_notation(view, *l, e);
+        view.batch.copy_since(start, p.vertices);
+        take_link(p, *l, e, scale, selected);
+        p.built = !edited;
     }
+    view.link_pieces.resize(n);  // deleted links leave nothing behind
 }
 
 void draw_class_over_links(NodeView& view)

@@ -9,6 +9,7 @@
 #include "diagram/class_pieces.h"
 #include "diagram/draw_batch.h"
 #include "diagram/link_fields.h"
+#include "diagram/link_pieces.h"
 #include "diagram/records.h"
 
 #include <SFML/Graphics/CircleShape.hpp>
@@ -121,6 +122,7 @@ struct NodeView {
     char chooser_class_key[name_capacity] = {};
     sf::Vector2f chooser_at;
     ChooserLayout chooser_layout;
+    std::vector<LinkPieces> link_pieces;  // one per link, in list order
     std::vector<ClassPieces> pieces;  // one per class, in list order
     std::size_t pieces_used = 0;      // classes drawn so far this frame
     ClassTurn turn;

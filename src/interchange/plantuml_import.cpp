@@ -68,6 +68,21 @@ std::optional<ClassKind> kind_of_stereotype(std::string_view stereotype)
     return std::nullopt;
 }
 
+// An arrow a sequence diagram also reads as a message: "->", "-->", "<-",
+// "<--", "->>", "<->".
+bool message_arrow(std::string_view arrow)
+{
+    std::size_t p = 0;
+    if (p < arrow.size() && arrow[p] == '<') ++p;
+    const std::size_t dashes = p;
+    while (p < arrow.size() && arrow[p] == '-') ++p;
+    const std::size_t dash_count = p - dashes;
+    std::size_t heads = 0;
+    while (p < arrow.size() && arrow[p] == '>') ++p, ++heads;
+    const bool left_head = dashes == 1;
+    return p == arrow.size() && (dash_count == 1 || dash_count == 2) && heads <= 2 && (left_head || heads > 0);
+}
+
 // A label's reading marks: "owns >" or "< drives".
 std::string label_text(std::string_view label)
 {
@@ -112,6 +127,10 @@ private:
     std::size_t class_of(const std::string& id);
     std::optional<std::string> refusal_;
     std::size_t refusal_line_ = 0;
+    // A text that declares no class and whose every relation is a message
+    // arrow is a sequence diagram, as PlantUML itself reads it.
+    bool class_only_ = false;
+    std::size_t first_message_ = 0;
 };
 
 std::size_t Reader::class_of(const std::string& id)
@@ -208,6 +227,7 @@ void Reader::note(std::string_view t)
 
 void Reader::declaration(std::string_view t)
 {
+    class_only_ = true;
     std::size_t p = 0;
     std::string_view word = read_word(t, p);
     ClassKind kind = kind_of_keyword(word);
@@ -307,6 +327,7 @@ bool Reader::member_outside(std::string_view t)
     if (!id) return false;
     skip_blanks(t, p);
     if (p >= t.size() || t[p] != ':' || (p + 1 < t.size() && t[p + 1] == ':')) return false;
+    class_only_ = true;
     member(class_of(*id), trimmed(t.substr(p + 1)));
     return true;
 }
@@ -319,8 +340,10 @@ bool Reader::relation(std::string_view t)
     skip_blanks(t, p);
     const std::string left_end = read_quoted(t, p).value_or("");
     skip_blanks(t, p);
+    const std::size_t arrow_start = p;
     const std::optional<RelationArrow> arrow = read_arrow(t, p);
     if (!arrow) return false;
+    const std::string_view arrow_text = t.substr(arrow_start, p - arrow_start);
     skip_blanks(t, p);
     std::string right_end = read_quoted(t, p).value_or("");
     skip_blanks(t, p);
@@ -338,6 +361,8 @@ bool Reader::relation(std::string_view t)
         draft_.skip(Skipped::note_link);
         return true;
     }
+    if (!message_arrow(arrow_text)) class_only_ = true;
+    else if (!first_message_) first_message_ = line_;
     const std::size_t l = class_of(*left), r = class_of(*right);
     if (arrow->right_is_subject)
         draft_.add_relation(r, l, arrow->kind, right_end, left_end, label);
@@ -462,6 +487,8 @@ TextImport Reader::read(const std::vector<std::string_view>& lines, std::size_t 
         if (!in_comment_ && starts_with(t, "@enduml")) {
             if (!open_.empty()) return refused(open_.back().line, wording::never_closed(open_.back().what));
             if (draft_.size() == 0) return refused(first + 1, wording::no_classes());
+            if (!class_only_ && first_message_)
+                return refused(first_message_, wording::not_a_class_diagram("sequence diagram"));
             return draft_.finish();
         }
         line(t);

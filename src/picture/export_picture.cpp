@@ -67,7 +67,7 @@ bool export_diagram(const std::wstring& path, sf::Vector2u window, const sf::Vie
         written = write_png(path, window, view, error);
         break;
     case PictureFormat::unknown:
-        error = "the name must end in .svg or .png";
+        error = "the name must end in .svg, .png, .puml or .mmd";
         break;
     }
     if (written)

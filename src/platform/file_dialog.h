@@ -14,11 +14,12 @@ struct FileDialog {
     std::wstring result;
 };
 
+// The open dialog offers projects and text diagrams: PlantUML, Mermaid, Markdown.
 std::wstring open_chooser(FileDialog& dialog);
 std::wstring save_chooser(FileDialog& dialog);
 std::wstring folder_chooser(FileDialog& dialog);
-// The save dialog for a picture of the diagram: offered as "Diagram.svg", with
-// the SVG and PNG filters.
+// The save dialog for a picture or a text of the diagram: offered as
+// "Diagram.svg", with the SVG, PNG, PlantUML and Mermaid filters.
 std::wstring export_chooser(FileDialog& dialog);
 
 // Asks a question answered "Yes" or "No" in the platform's own dialog, with

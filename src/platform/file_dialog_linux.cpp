@@ -52,7 +52,12 @@ std::vector<std::string> zenity_arguments(Chooser kind)
 {
     switch (kind) {
     case Chooser::open:
-        return {"zenity", "--file-selection", "--title=Quillhaven Open"};
+        return {"zenity", "--file-selection", "--title=Quillhaven Open",
+                "--file-filter=Diagrams | *.qhv *.puml *.plantuml *.pu *.iuml *.mmd *.mermaid *.md",
+                "--file-filter=Quillhaven projects | *.qhv",
+                "--file-filter=PlantUML | *.puml *.plantuml *.pu *.iuml",
+                "--file-filter=Mermaid | *.mmd *.mermaid", "--file-filter=Markdown | *.md",
+                "--file-filter=All Files | *"};
     case Chooser::save:
         return {"zenity", "--file-selection", "--save", "--confirm-overwrite",
                 "--title=Quillhaven Save", "--filename=Project.qhv",
@@ -62,7 +67,8 @@ std::vector<std::string> zenity_arguments(Chooser kind)
     case Chooser::picture:
         return {"zenity", "--file-selection", "--save", "--confirm-overwrite",
                 "--title=Quillhaven Export", "--filename=Diagram.svg",
-                "--file-filter=SVG picture | *.svg", "--file-filter=PNG picture | *.png"};
+                "--file-filter=SVG picture | *.svg", "--file-filter=PNG picture | *.png",
+                "--file-filter=PlantUML | *.puml", "--file-filter=Mermaid | *.mmd"};
     }
     return {};
 }
@@ -71,7 +77,9 @@ std::vector<std::string> kdialog_arguments(Chooser kind)
 {
     switch (kind) {
     case Chooser::open:
-        return {"kdialog", "--title", "Quillhaven Open", "--getopenfilename"};
+        return {"kdialog", "--title", "Quillhaven Open", "--getopenfilename", ".",
+                "*.qhv *.puml *.plantuml *.pu *.iuml *.mmd *.mermaid *.md|Diagrams\n*.qhv|Quillhaven projects\n"
+                "*.puml *.plantuml *.pu *.iuml|PlantUML\n*.mmd *.mermaid|Mermaid\n*.md|Markdown\n*|All Files"};
     case Chooser::save:
         return {"kdialog", "--title", "Quillhaven Save", "--getsavefilename", "Project.qhv",
                 "*.qhv|Text Files\n*|All Files"};
@@ -79,7 +87,7 @@ std::vector<std::string> kdialog_arguments(Chooser kind)
         return {"kdialog", "--title", "Quillhaven Save", "--getexistingdirectory"};
     case Chooser::picture:
         return {"kdialog", "--title", "Quillhaven Export", "--getsavefilename", "Diagram.svg",
-                "*.svg|SVG picture\n*.png|PNG picture"};
+                "*.svg|SVG picture\n*.png|PNG picture\n*.puml|PlantUML\n*.mmd|Mermaid"};
     }
     return {};
 }

@@ -95,7 +95,18 @@ std::wstring choose(FileDialog& dialog, REFCLSID dialog_class, DWORD context, RE
 std::wstring open_chooser(FileDialog& dialog)
 {
     return choose<IFileOpenDialog>(dialog, CLSID_FileOpenDialog, CLSCTX_ALL, IID_IFileOpenDialog,
-                                   [](IFileOpenDialog& d) { d.SetTitle(L"Quillhaven Open"); });
+                                   [](IFileOpenDialog& d) {
+                                       static const COMDLG_FILTERSPEC types[] = {
+                                           {L"Diagrams",
+                                            L"*.qhv;*.puml;*.plantuml;*.pu;*.iuml;*.mmd;*.mermaid;*.md"},
+                                           {L"Quillhaven projects", L"*.qhv"},
+                                           {L"PlantUML", L"*.puml;*.plantuml;*.pu;*.iuml"},
+                                           {L"Mermaid", L"*.mmd;*.mermaid"},
+                                           {L"Markdown", L"*.md"},
+                                           {L"All Files", L"*.*"}};
+                                       d.SetFileTypes(6, types);
+                                       d.SetTitle(L"Quillhaven Open");
+                                   });
 }
 
 std::wstring save_chooser(FileDialog& dialog)
@@ -124,9 +135,10 @@ std::wstring export_chooser(FileDialog& dialog)
     return choose<IFileSaveDialog>(dialog, CLSID_FileSaveDialog, CLSCTX_INPROC_SERVER,
                                    IID_IFileSaveDialog, [](IFileSaveDialog& d) {
                                        static const COMDLG_FILTERSPEC types[] = {
-                                           {L"SVG picture", L"*.svg"}, {L"PNG picture", L"*.png"}};
+                                           {L"SVG picture", L"*.svg"}, {L"PNG picture", L"*.png"},
+                                           {L"PlantUML", L"*.puml"}, {L"Mermaid", L"*.mmd"}};
                                        d.SetFileName(L"Diagram.svg");
-                                       d.SetFileTypes(2, types);
+                                       d.SetFileTypes(4, types);
                                        d.SetDefaultExtension(L"svg");
                                        d.SetTitle(L"Quillhaven Export");
                                    });

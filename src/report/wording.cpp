@@ -61,6 +61,17 @@ std::string cannot_open(const std::string& path, const std::string& reason)
     return "Cannot open " + quoted(path) + ": " + reason + "; the diagram is unchanged";
 }
 
+std::string cannot_open_text(const std::string& path, std::size_t line, const std::string& reason)
+{
+    return "Cannot open " + file_name_of(path) + ": line " + std::to_string(line) + ": " + reason +
+           "; the diagram is unchanged";
+}
+
+std::string text_too_large(std::uintmax_t bytes)
+{
+    return "the file is " + std::to_string(bytes) + " bytes long, too large to be a diagram";
+}
+
 std::string link_skipped(const std::string& from, const std::string& to, const std::string& missing)
 {
     return "Link from " + quoted(from) + " to " + quoted(to) + " not created: no class carries the key " +

@@ -4,6 +4,7 @@
 // Paths are UTF-8; `reason` is a short clause such as "No space left on device".
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ std::string cannot_save_project(const std::string& problem);
 
 std::string opened(const std::string& path, std::size_t classes, std::size_t links, std::size_t links_skipped);
 std::string cannot_open(const std::string& path, const std::string& reason);
+// A text diagram refused at its line `line` (1-based).
+std::string cannot_open_text(const std::string& path, std::size_t line, const std::string& reason);
+std::string text_too_large(std::uintmax_t bytes);
 std::string link_skipped(const std::string& from, const std::string& to, const std::string& missing);
 
 std::string generated(std::size_t files, const std::string& folder);

@@ -36,6 +36,8 @@ TEST(CommandLineTest, ModesAndTheirArguments)
         {{L"--export", L"out.svg", L"p.qhv"}, CommandMode::export_picture, L"p.qhv", L"out.svg"},
         {{L"--export", L"OUT.PNG", L"p.qhv"}, CommandMode::export_picture, L"p.qhv", L"OUT.PNG"},
         {{L"p.qhv", L"--export", L"out.png"}, CommandMode::export_picture, L"p.qhv", L"out.png"},
+        {{L"--export", L"out.puml", L"p.qhv"}, CommandMode::export_picture, L"p.qhv", L"out.puml"},
+        {{L"--export", L"Out.MMD", L"design.puml"}, CommandMode::export_picture, L"design.puml", L"Out.MMD"},
         {{L"--quiet", L"p.qhv"}, CommandMode::run, L"p.qhv", L""},
         {{L"p.qhv", L"--quiet"}, CommandMode::run, L"p.qhv", L""},
     };
@@ -60,8 +62,12 @@ TEST(CommandLineTest, UsageErrorsSayWhatIsWrong)
         {{L"--Help"}, "unknown option \"--Help\""},
         {{L"--export"}, "--export needs a picture file and a project file"},
         {{L"--export", L"out.svg"}, "--export needs a project file to draw"},
-        {{L"--export", L"out.pdf", L"p.qhv"}, "--export writes an .svg or a .png picture, not \"out.pdf\""},
-        {{L"--export", L".svg", L"p.qhv"}, "--export writes an .svg or a .png picture, not \".svg\""},
+        {{L"--export", L"out.pdf", L"p.qhv"},
+         "--export writes an .svg or a .png picture or a .puml or .mmd text, not \"out.pdf\""},
+        {{L"--export", L".svg", L"p.qhv"},
+         "--export writes an .svg or a .png picture or a .puml or .mmd text, not \".svg\""},
+        {{L"--export", L"out.plantuml", L"p.qhv"},
+         "--export writes an .svg or a .png picture or a .puml or .mmd text, not \"out.plantuml\""},
     };
     for (const auto& c : cases) {
         const CommandLine got = parse(c.args);
@@ -104,7 +110,7 @@ TEST(CommandLineTest, GenerateTakesEverythingAfterItAsUtf8)
 TEST(CommandLineTest, HelpAndVersionTexts)
 {
     const std::string usage = usage_text();
-    EXPECT_EQ(usage.rfind("Usage: quillhaven [--quiet] [PROJECT.qhv]\n", 0), 0u);
+    EXPECT_EQ(usage.rfind("Usage: quillhaven [--quiet] [PROJECT.qhv|DIAGRAM.puml|DIAGRAM.mmd|DIAGRAM.md]\n", 0), 0u);
     for (const char* option : {"--export", "--generate", "--quiet", "QUILLHAVEN_QUIET", "--help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(version_text(), std::string("quillhaven ") + QH_VERSION + "\n");

@@ -53,10 +53,10 @@ const std::vector<ClassSource> diagram = {
     {"Empty", "", ""},
 };
 
-// The skeletons use the standard library without including it, as a user
-// adds the includes by hand; String stands for a UML model's own type.
-const char* const prelude = "#include <cstddef>\n#include <map>\n#include <ostream>\n#include <string>\n"
-                            "#include <utility>\n#include <vector>\nusing String = std::string;\n";
+// Each header includes the standard headers its members use, so nothing of
+// the standard library stands before it; String stands for a UML model's own
+// type.
+const char* const prelude = "struct String {};\n";
 
 struct Compiled {
     int status;
@@ -94,8 +94,8 @@ constexpr LinkKind shares = LinkKind::aggregation;
 constexpr LinkKind owns = LinkKind::composition;
 constexpr LinkKind uses = LinkKind::dependency;
 
-// Whole diagrams whose links and kinds shape the code; the member lines use
-// no type a header would have to include.
+// Whole diagrams whose links and kinds shape the code, compiled with nothing
+// before the headers: each includes what its members use.
 const struct {
     const char* what;
     DiagramSource diagram;
@@ -143,6 +143,11 @@ const struct {
       {link(4, 0, knows), link(4, 0, knows, "*"), link(4, 0, shares), link(1, 2, is_a), link(2, 1, is_a),
        link(4, 3, owns), link(4, 6, owns, "4"), link(4, 2, knows, "lots"), link(4, 2, owns, "n", "spare"),
        link(5, 4, knows), link(4, 5, is_a), link(4, 5, owns, "", "kind")}}},
+    {"members of standard library types",
+     {{cls("Library", "-name:std::string\nindex:std::map<int, std::string>\n{static} opened:std::size_t",
+           "+find(isbn:const std::string&):std::optional<int>\n+titles():std::vector<std::string>"),
+       cls("Book", "title:std::string\nauthors:std::vector<std::string>\nsaved:std::shared_ptr<int>", "")},
+      {link(0, 1, owns, "*"), link(0, 1, knows, "0..1", "current"), link(1, 0, shares, "3", "shelves")}}},
     {"forms exported by UML tools",
      {{cls("Observer", "m_car:Car*", "+Observer(car:Car*):void\n+~Observer() = default : void\n"
                                      "Observer(Car* car, int):m_car(car){}"),

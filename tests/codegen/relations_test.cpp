@@ -60,8 +60,8 @@ TEST(Multiplicity, ReadsEveryFormAndRefusesTheRest)
 }
 
 // Every kind that holds a member, with every form of multiplicity: the
-// member, the standard header, what the subject's header includes or
-// declares ahead and what its source includes.
+// member, what the subject's header includes or declares ahead and what its
+// source includes.
 TEST(Relations, EachKindAndMultiplicityGivesItsMember)
 {
     const struct {
@@ -69,29 +69,28 @@ TEST(Relations, EachKindAndMultiplicityGivesItsMember)
         const char* multiplicity;
         const char* role;
         const char* member;
-        std::vector<std::string> standard;
         std::vector<std::string> header_includes;
         std::vector<std::string> forward;
         std::vector<std::string> source_includes;
     } cases[] = {
-        {LinkKind::association, "", "", "Wheel* wheel;", {}, {}, {"class Wheel;"}, {"Wheel"}},
-        {LinkKind::association, "1", "", "Wheel* wheel;", {}, {}, {"class Wheel;"}, {"Wheel"}},
-        {LinkKind::association, "0..1", "", "Wheel* wheel;", {}, {}, {"class Wheel;"}, {"Wheel"}},
-        {LinkKind::association, "*", "", "std::vector<Wheel*> wheels;", {"vector"}, {}, {"class Wheel;"}, {"Wheel"}},
-        {LinkKind::association, "0..*", "", "std::vector<Wheel*> wheels;", {"vector"}, {}, {"class Wheel;"}, {"Wheel"}},
-        {LinkKind::association, "1..*", "", "std::vector<Wheel*> wheels;", {"vector"}, {}, {"class Wheel;"}, {"Wheel"}},
-        {LinkKind::association, "2..6", "", "std::vector<Wheel*> wheels;", {"vector"}, {}, {"class Wheel;"}, {"Wheel"}},
-        {LinkKind::association, "4", "", "std::array<Wheel*, 4> wheels;", {"array"}, {}, {"class Wheel;"}, {"Wheel"}},
-        {LinkKind::aggregation, "", "", "Wheel* wheel;", {}, {}, {"class Wheel;"}, {"Wheel"}},
-        {LinkKind::aggregation, "*", "spares", "std::vector<Wheel*> spares;", {"vector"}, {}, {"class Wheel;"}, {"Wheel"}},
-        {LinkKind::aggregation, "4", "", "std::array<Wheel*, 4> wheels;", {"array"}, {}, {"class Wheel;"}, {"Wheel"}},
-        {LinkKind::composition, "", "", "Wheel wheel;", {}, {"Wheel"}, {}, {}},
-        {LinkKind::composition, "1", "", "Wheel wheel;", {}, {"Wheel"}, {}, {}},
-        {LinkKind::composition, "0..1", "", "std::optional<Wheel> wheel;", {"optional"}, {"Wheel"}, {}, {}},
-        {LinkKind::composition, "*", "", "std::vector<Wheel> wheels;", {"vector"}, {"Wheel"}, {}, {}},
-        {LinkKind::composition, "1..*", "", "std::vector<Wheel> wheels;", {"vector"}, {"Wheel"}, {}, {}},
-        {LinkKind::composition, "4", "", "std::array<Wheel, 4> wheels;", {"array"}, {"Wheel"}, {}, {}},
-        {LinkKind::composition, "4", "tyres", "std::array<Wheel, 4> tyres;", {"array"}, {"Wheel"}, {}, {}},
+        {LinkKind::association, "", "", "Wheel* wheel;", {}, {"class Wheel;"}, {"Wheel"}},
+        {LinkKind::association, "1", "", "Wheel* wheel;", {}, {"class Wheel;"}, {"Wheel"}},
+        {LinkKind::association, "0..1", "", "Wheel* wheel;", {}, {"class Wheel;"}, {"Wheel"}},
+        {LinkKind::association, "*", "", "std::vector<Wheel*> wheels;", {}, {"class Wheel;"}, {"Wheel"}},
+        {LinkKind::association, "0..*", "", "std::vector<Wheel*> wheels;", {}, {"class Wheel;"}, {"Wheel"}},
+        {LinkKind::association, "1..*", "", "std::vector<Wheel*> wheels;", {}, {"class Wheel;"}, {"Wheel"}},
+        {LinkKind::association, "2..6", "", "std::vector<Wheel*> wheels;", {}, {"class Wheel;"}, {"Wheel"}},
+        {LinkKind::association, "4", "", "std::array<Wheel*, 4> wheels;", {}, {"class Wheel;"}, {"Wheel"}},
+        {LinkKind::aggregation, "", "", "Wheel* wheel;", {}, {"class Wheel;"}, {"Wheel"}},
+        {LinkKind::aggregation, "*", "spares", "std::vector<Wheel*> spares;", {}, {"class Wheel;"}, {"Wheel"}},
+        {LinkKind::aggregation, "4", "", "std::array<Wheel*, 4> wheels;", {}, {"class Wheel;"}, {"Wheel"}},
+        {LinkKind::composition, "", "", "Wheel wheel;", {"Wheel"}, {}, {}},
+        {LinkKind::composition, "1", "", "Wheel wheel;", {"Wheel"}, {}, {}},
+        {LinkKind::composition, "0..1", "", "std::optional<Wheel> wheel;", {"Wheel"}, {}, {}},
+        {LinkKind::composition, "*", "", "std::vector<Wheel> wheels;", {"Wheel"}, {}, {}},
+        {LinkKind::composition, "1..*", "", "std::vector<Wheel> wheels;", {"Wheel"}, {}, {}},
+        {LinkKind::composition, "4", "", "std::array<Wheel, 4> wheels;", {"Wheel"}, {}, {}},
+        {LinkKind::composition, "4", "tyres", "std::array<Wheel, 4> tyres;", {"Wheel"}, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " \"" + c.multiplicity + "\"");
@@ -101,7 +100,6 @@ TEST(Relations, EachKindAndMultiplicityGivesItsMember)
         ASSERT_EQ(car.members.size(), 1u);
         EXPECT_EQ(car.members[0].declaration, c.member);
         EXPECT_EQ(car.members[0].access, Access::unmarked);
-        EXPECT_EQ(car.standard_headers, c.standard);
         EXPECT_EQ(car.header_includes, c.header_includes);
         EXPECT_EQ(car.forward_declarations, c.forward);
         EXPECT_EQ(car.source_includes, c.source_includes);
@@ -133,7 +131,6 @@ TEST(Relations, KindsWithoutMembers)
         EXPECT_EQ(r.classes[0].source_includes, c.source_includes);
         EXPECT_TRUE(r.classes[0].members.empty());
         EXPECT_TRUE(r.classes[0].forward_declarations.empty());
-        EXPECT_TRUE(r.classes[0].standard_headers.empty());
     }
 }
 
@@ -355,6 +352,25 @@ TEST(Skeleton, RelationsAndKindsGiveTheseFiles)
                             "Driver* driver;\r\nColour colour;\r\nvoid drive();\r\n\r\n};"));
     EXPECT_EQ(g.files[5].source, "#include \"Car.h\"\r\n#include \"Driver.h\"\r\n#include \"Circle.h\"\r\n\r\n"
                                  "void Car::drive()\r\n{\r\n}\r\n");
+}
+
+// The header includes what its member lines and its links' members use from
+// the standard library, so that it compiles on its own.
+TEST(Skeleton, HeadersIncludeTheStandardHeadersTheirMembersUse)
+{
+    const DiagramSource diagram = {
+        {{"Account", "owner:std::string\ntags:std::vector<std::string>", "find(id:std::size_t):int",
+          ClassKind::plain},
+         plain("Entry")},
+        {{0, 1, LinkKind::composition, "0..1", "last"}},
+    };
+    const Generated g = generate(diagram);
+    EXPECT_EQ(g.files[0].header,
+              body("ACCOUNT_H", "#include <cstddef>\r\n#include <optional>\r\n#include <string>\r\n"
+                                "#include <vector>\r\n#include \"Entry.h\"\r\n\r\n"
+                                "class Account\r\n{\r\nstd::string owner;\r\nstd::vector<std::string> tags;\r\n"
+                                "std::optional<Entry> last;\r\nint find(std::size_t id);\r\n\r\n};"));
+    EXPECT_EQ(g.files[1].header, body("ENTRY_H", "class Entry\r\n{\r\n\r\n\r\n\r\n};"));
 }
 
 TEST(Skeleton, ClassesWithoutLinksKeepTodaysForm)

@@ -103,6 +103,37 @@ std::string pass_output(NodeView& view)
     return console.out();
 }
 
+TEST_F(DiagramTest, ALinksNotationIsKeptWhileItsLinkStaysAsItWas)
+{
+    ClassRecord* a = add_class("Car", 20, 40);
+    ClassRecord* b = add_class("Wheel", 330, 220);
+    LinkRecord* l = add_link(a, 'R', b, 'L');
+    l->kind = LinkKind::composition;
+    store_link_text(l->to_mult, "4");
+    store_link_text(l->label, "rolls on");
+    const sf::Image first = render(*view);
+    ASSERT_EQ(view->link_pieces.size(), 1u);
+    EXPECT_TRUE(view->link_pieces[0].built);
+    const std::vector<sf::Vertex> kept = view->link_pieces[0].vertices;
+    EXPECT_FALSE(kept.empty());
+
+    // Drawn from what was kept: the same pixels.
+    EXPECT_EQ(largest_difference(render(*view), first), 0);
+    EXPECT_EQ(view->link_pieces[0].vertices.size(), kept.size());
+
+    // A changed text, kind or end is built again, and shows.
+    for (const auto& change : std::vector<std::function<void()>>{
+             [&] { store_link_text(l->to_mult, "0..*"); }, [&] { l->kind = LinkKind::aggregation; },
+             [&] { b->py += 30.f; }}) {
+        const sf::Image before = render(*view);
+        change();
+        const sf::Image after = render(*view);
+        EXPECT_GT(changed_pixels(before, after), 0u);
+        view->link_pieces[0].built = false;
+        EXPECT_EQ(largest_difference(render(*view), after), 0) << "what was kept is what a fresh build draws";
+    }
+}
+
 } // namespace
 
 TEST_F(DiagramTest, NothingIsDrawnWithoutClasses)

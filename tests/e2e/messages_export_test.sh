@@ -15,7 +15,7 @@ trap cleanup_all EXIT
 # --- The command line, no window.
 status=0; "$APP" --help >"$WORK/help.txt" 2>"$WORK/help.err" || status=$?
 [ "$status" = 0 ] && [ ! -s "$WORK/help.err" ] || fail "--help: status $status, $(cat "$WORK/help.err")"
-grep -q '^Usage: quillhaven \[--quiet\] \[PROJECT.qhv\]$' "$WORK/help.txt" || fail "--help: $(head -n 2 "$WORK/help.txt")"
+grep -q '^Usage: quillhaven \[--quiet\] \[PROJECT.qhv|DIAGRAM.puml|DIAGRAM.mmd|DIAGRAM.md\]$' "$WORK/help.txt" || fail "--help: $(head -n 2 "$WORK/help.txt")"
 for option in --export --generate --quiet --version; do grep -qe "$option" "$WORK/help.txt" || fail "--help omits $option"; done
 
 VERSION=$(sed -n 's/^project(Quillhaven VERSION \([0-9.]*\) .*/\1/p' "$E2E_DIR/../../CMakeLists.txt")

@@ -89,8 +89,9 @@ TEST(PlantumlImport, EveryArrowGivesItsKindAndDirection)
         {"A -[dashed]down-> B", "A -association-> B"}, {"A<|--B", "B -generalization-> A"},
         {"A *--> B", "A -composition-> B"},        {"A <--> B", "A -association-> B"},
     };
+    // A class declared first: message arrows alone would be a sequence diagram.
     for (const Case& c : cases) {
-        const TextImport t = puml(std::string(c.line) + "\n");
+        const TextImport t = puml("class A\n" + std::string(c.line) + "\n");
         ASSERT_TRUE(t.ok) << c.line << ": " << t.reason;
         EXPECT_EQ(links_of(t), Strings{c.link}) << c.line;
         EXPECT_EQ(t.skipped, "") << c.line;
@@ -191,6 +192,8 @@ TEST(PlantumlImport, RefusalsNameTheirLine)
     } const cases[] = {
         {"class A\n", 1, "no @startuml line: not a PlantUML diagram"},
         {"@startuml\nparticipant Alice\nAlice -> Bob : hi\n@enduml\n", 2, "a sequence diagram, not a class diagram"},
+        {"@startuml\n' greeting\nAlice -> Bob : hello\nBob --> Alice : ok\n@enduml\n", 3,
+         "a sequence diagram, not a class diagram"},
         {"@startuml\nactor User\n@enduml\n", 2, "a sequence or use case diagram, not a class diagram"},
         {"@startuml\nstart\n:step;\nstop\n@enduml\n", 2, "an activity diagram, not a class diagram"},
         {"@startuml\n[*] --> Idle\n@enduml\n", 2, "a state diagram, not a class diagram"},
@@ -210,6 +213,18 @@ TEST(PlantumlImport, RefusalsNameTheirLine)
         EXPECT_FALSE(t.ok) << c.text;
         EXPECT_EQ(t.error_line, c.line) << c.text;
         EXPECT_EQ(t.reason, c.reason) << c.text;
+    }
+}
+
+// As PlantUML reads it: message arrows alone make a sequence diagram, and a
+// class declared, a member or an arrow only a class diagram has makes them
+// relations.
+TEST(PlantumlImport, MessageArrowsAreRelationsBesideClassesOnly)
+{
+    for (const char* text : {"class A\nA -> B : uses\n", "A --> B\nB <|-- C\n", "A : x:int\nA <- B\n",
+                             "A ..> B\nB -> C\n"}) {
+        const TextImport t = puml(text);
+        EXPECT_TRUE(t.ok) << text << ": " << t.reason;
     }
 }
 

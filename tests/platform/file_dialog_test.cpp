@@ -91,7 +91,13 @@ TEST_F(FileDialogTest, ZenityIsAskedForEachKindOfChooser)
                                  "--filename=Project.qhv", "--file-filter=Text Files | *.qhv",
                                  "--file-filter=All Files | *"}));
     EXPECT_EQ(open_chooser(dialog), L"/home/user/Project.qhv");
-    EXPECT_EQ(arguments(), (Args{"--file-selection", "--title=Quillhaven Open"}));
+    EXPECT_EQ(arguments(),
+              (Args{"--file-selection", "--title=Quillhaven Open",
+                    "--file-filter=Diagrams | *.qhv *.puml *.plantuml *.pu *.iuml *.mmd *.mermaid *.md",
+                    "--file-filter=Quillhaven projects | *.qhv",
+                    "--file-filter=PlantUML | *.puml *.plantuml *.pu *.iuml",
+                    "--file-filter=Mermaid | *.mmd *.mermaid", "--file-filter=Markdown | *.md",
+                    "--file-filter=All Files | *"}));
     setenv("FAKE_ANSWER", "/home/user/out", 1);
     EXPECT_EQ(folder_chooser(dialog), L"/home/user/out");
     EXPECT_EQ(arguments(), (Args{"--file-selection", "--directory", "--title=Quillhaven Save"}));
@@ -105,7 +111,10 @@ TEST_F(FileDialogTest, KdialogStandsInWhenZenityIsMissing)
     EXPECT_EQ(arguments(), (Args{"--title", "Quillhaven Save", "--getsavefilename", "Project.qhv",
                                  "*.qhv|Text Files\n*|All Files"}));
     EXPECT_EQ(open_chooser(dialog), L"/tmp/a.qhv");
-    EXPECT_EQ(arguments(), (Args{"--title", "Quillhaven Open", "--getopenfilename"}));
+    EXPECT_EQ(arguments(), (Args{"--title", "Quillhaven Open", "--getopenfilename", ".",
+                                 "*.qhv *.puml *.plantuml *.pu *.iuml *.mmd *.mermaid *.md|Diagrams\n"
+                                 "*.qhv|Quillhaven projects\n*.puml *.plantuml *.pu *.iuml|PlantUML\n"
+                                 "*.mmd *.mermaid|Mermaid\n*.md|Markdown\n*|All Files"}));
     EXPECT_EQ(folder_chooser(dialog), L"/tmp/a.qhv");
     EXPECT_EQ(arguments(), (Args{"--title", "Quillhaven Save", "--getexistingdirectory"}));
 }

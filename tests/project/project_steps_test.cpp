@@ -155,7 +155,7 @@ TEST_F(ProjectStepsTest, CommandLinePathOpensWithoutADialog)
     ui_flags.set(Ui::open_request);
     ui_flags.set(Ui::open_from_argument);
     ConsoleCapture capture;
-    open_step(*loader, *canvas, dialog, wide(file), *doc);
+    open_step(*loader, *canvas, dialog, wide(file), *doc, {1200, 820});
     EXPECT_FALSE(std::filesystem::exists(mark));
     EXPECT_EQ(capture.err(), "");
     ASSERT_NE(class_list, nullptr);
@@ -178,7 +178,7 @@ TEST_F(ProjectStepsTest, OpenLoadsWhatTheDialogAnswersAndCancelKeepsTheDiagram)
     ui_flags.set(Ui::open_request);
     {
         ConsoleCapture capture;
-        open_step(*loader, *canvas, dialog, L"", *doc);
+        open_step(*loader, *canvas, dialog, L"", *doc, {1200, 820});
         EXPECT_EQ(capture.out(), "empty\n");
     }
     EXPECT_TRUE(std::filesystem::exists(mark));
@@ -189,7 +189,7 @@ TEST_F(ProjectStepsTest, OpenLoadsWhatTheDialogAnswersAndCancelKeepsTheDiagram)
     answer(file);
     ui_flags.set(Ui::open_request);
     ConsoleCapture capture;
-    open_step(*loader, *canvas, dialog, L"", *doc);
+    open_step(*loader, *canvas, dialog, L"", *doc, {1200, 820});
     ASSERT_NE(class_list, nullptr);
     EXPECT_EQ(name_of(class_list->UserName), "Saved");
     EXPECT_EQ(class_list->next, nullptr);
@@ -256,7 +256,7 @@ TEST_F(ProjectStepsTest, UndoAfterNewOrOpenBringsTheDiagramBack)
 
     answer(file);
     ui_flags.set(Ui::open_request);
-    open_step(*loader, *canvas, dialog, L"", *doc);
+    open_step(*loader, *canvas, dialog, L"", *doc, {1200, 820});
     EXPECT_EQ(name_of(class_list->PrimaryKey), "Saved");
     EXPECT_FALSE(doc->history.modified());
     EXPECT_EQ(doc->history.path(), wide(file));
