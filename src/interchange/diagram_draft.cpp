@@ -1,6 +1,7 @@
 #include "interchange/diagram_draft.h"
 
 #include "diagram/records.h"
+#include "interchange/position_comment.h"
 #include "interchange/text_scan.h"
 
 #include <cctype>
@@ -62,6 +63,17 @@ void face(LinkState& l, const std::vector<std::shared_ptr<const ClassState>>& cl
 
 } // namespace
 
+std::optional<ClassKind> kind_of_stereotype(std::string_view stereotype)
+{
+    std::string s(trimmed(stereotype));
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (s == "interface") return ClassKind::interface_class;
+    if (s == "abstract") return ClassKind::abstract_class;
+    if (s == "enum" || s == "enumeration") return ClassKind::enumeration;
+    if (s == "struct" || s == "structure") return ClassKind::struct_class;
+    return std::nullopt;
+}
+
 EndText end_text(const std::string& written)
 {
     const std::string_view t = trimmed(written);
@@ -99,6 +111,40 @@ std::optional<std::size_t> DiagramDraft::find(const std::string& id) const
 }
 
 void DiagramDraft::add_alias(const std::string& id, std::size_t index) { ids_[id] = index; }
+
+void DiagramDraft::add_member(std::size_t cls, const MemberText& member)
+{
+    DraftClass& c = classes_[cls];
+    (member.method ? c.methods : c.attributes).push_back(member.text);
+}
+
+bool DiagramDraft::take_place_comment(std::string_view comment)
+{
+    if (const std::optional<PositionNote> p = read_position_comment(comment)) {
+        if (const std::optional<std::size_t> i = find(p->id)) {
+            DraftClass& c = classes_[*i];
+            c.placed = true;
+            c.x = p->x;
+            c.y = p->y;
+        }
+        return true;
+    }
+    if (const std::optional<SidesNote> s = read_sides_comment(comment)) {
+        set_sides(s->relation, s->from_side, s->to_side);
+        return true;
+    }
+    return false;
+}
+
+void DiagramDraft::add_written_relation(std::size_t left, std::size_t right, const RelationArrow& arrow,
+                                        const std::string& left_end, const std::string& right_end,
+                                        const std::string& label)
+{
+    if (arrow.right_is_subject)
+        add_relation(right, left, arrow.kind, right_end, left_end, label);
+    else
+        add_relation(left, right, arrow.kind, left_end, right_end, label);
+}
 
 void DiagramDraft::add_relation(std::size_t subject, std::size_t object, LinkKind kind,
                                 const std::string& subject_end, const std::string& object_end,

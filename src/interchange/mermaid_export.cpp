@@ -1,6 +1,5 @@
 #include "interchange/text_diagram.h"
 
-#include "interchange/position_comment.h"
 #include "interchange/text_export.h"
 #include "interchange/text_scan.h"
 
@@ -72,14 +71,6 @@ const char* annotation(ClassKind kind)
     return nullptr;
 }
 
-std::string quoted(const std::string& text)
-{
-    std::string s = text;
-    for (char& c : s)
-        if (c == '"') c = '\'';
-    return "\"" + s + "\"";
-}
-
 void write_class(std::string& out, const ClassState& c, const std::string& id)
 {
     const bool own_name = base_of(c.name) == id;
@@ -122,42 +113,6 @@ void write_class(std::string& out, const ClassState& c, const std::string& id)
         });
 }
 
-void write_end(std::string& out, const std::string& multiplicity, const std::string& role)
-{
-    if (multiplicity.empty() && role.empty()) return;
-    out += ' ';
-    out += quoted(end_text(multiplicity, role));
-}
-
-void write_link(std::string& out, const LinkState& l, const std::vector<std::string>& ids)
-{
-    const bool object_first = l.kind == LinkKind::generalization || l.kind == LinkKind::realization;
-    const char* arrow = "--";
-    switch (l.kind) {
-    case LinkKind::generalization: arrow = "<|--"; break;
-    case LinkKind::realization: arrow = "<|.."; break;
-    case LinkKind::association: arrow = "-->"; break;
-    case LinkKind::aggregation: arrow = "o--"; break;
-    case LinkKind::composition: arrow = "*--"; break;
-    case LinkKind::dependency: arrow = "..>"; break;
-    case LinkKind::plain: break;
-    }
-    out += object_first ? ids[l.to] : ids[l.from];
-    if (object_first) write_end(out, l.to_mult, l.to_role);
-    else write_end(out, l.from_mult, l.from_role);
-    out += ' ';
-    out += arrow;
-    if (object_first) write_end(out, l.from_mult, l.from_role);
-    else write_end(out, l.to_mult, l.to_role);
-    out += ' ';
-    out += object_first ? ids[l.from] : ids[l.to];
-    if (!l.label.empty()) {
-        out += " : ";
-        out += l.label;
-    }
-    out += '\n';
-}
-
 } // namespace
 
 std::string export_mermaid(const DiagramState& diagram)
@@ -167,10 +122,7 @@ std::string export_mermaid(const DiagramState& diagram)
     out.reserve(expected_size(diagram));
     out += "classDiagram\n";
     for (std::size_t i = 0; i < diagram.classes.size(); ++i) write_class(out, *diagram.classes[i], ids[i]);
-    for (const LinkState& l : diagram.links) write_link(out, l, ids);
-    for (std::size_t i = 0; i < diagram.classes.size(); ++i)
-        write_comment(out, "%% ", position_comment(ids[i], diagram.classes[i]->px, diagram.classes[i]->py));
-    for (std::size_t k = 0; k < diagram.links.size(); ++k)
-        write_comment(out, "%% ", sides_comment(k, diagram.links[k].from_side, diagram.links[k].to_side));
+    for (const LinkState& l : diagram.links) write_relation(out, l, ids);
+    write_places(out, diagram, ids, "%% ");
     return out;
 }

@@ -2,27 +2,14 @@
 
 #include "interchange/diagram_draft.h"
 #include "interchange/member_text.h"
-#include "interchange/position_comment.h"
 #include "interchange/relation_arrow.h"
 #include "interchange/text_scan.h"
 
-#include <cctype>
 #include <vector>
 
 namespace {
 
 using wording::Skipped;
-
-std::optional<ClassKind> kind_of_annotation(std::string_view annotation)
-{
-    std::string s(trimmed(annotation));
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (s == "interface") return ClassKind::interface_class;
-    if (s == "abstract") return ClassKind::abstract_class;
-    if (s == "enumeration" || s == "enum") return ClassKind::enumeration;
-    if (s == "struct") return ClassKind::struct_class;
-    return std::nullopt;
-}
 
 struct Open {
     bool body;            // a class body, or a namespace
@@ -64,16 +51,13 @@ private:
 
 void Reader::annotate(std::size_t cls, std::string_view annotation)
 {
-    if (const std::optional<ClassKind> k = kind_of_annotation(annotation)) draft_.at(cls).kind = *k;
+    if (const std::optional<ClassKind> k = kind_of_stereotype(annotation)) draft_.at(cls).kind = *k;
     else draft_.skip(Skipped::stereotype);
 }
 
 void Reader::member(std::size_t cls, std::string_view t)
 {
-    if (t.empty()) return;
-    const MemberText m = mermaid_member(t);
-    DraftClass& c = draft_.at(cls);
-    (m.method ? c.methods : c.attributes).push_back(m.text);
+    if (!t.empty()) draft_.add_member(cls, mermaid_member(t));
 }
 
 // A class named at `p` ("Shape", "Square~Shape~", with a ":::style" after it).
@@ -146,10 +130,7 @@ bool Reader::relation(std::string_view t)
     skip_blanks(t, p);
     std::string label;
     if (p < t.size() && t[p] == ':') label = std::string(trimmed(t.substr(p + 1)));
-    if (arrow->right_is_subject)
-        draft_.add_relation(*r, l, arrow->kind, right_end, left_end, label);
-    else
-        draft_.add_relation(l, *r, arrow->kind, left_end, right_end, label);
+    draft_.add_written_relation(l, *r, *arrow, left_end, right_end, label);
     return true;
 }
 
@@ -173,17 +154,7 @@ void Reader::line(std::string_view t)
         return;
     }
     if (starts_with(t, "%%")) {
-        const std::string_view c = t.substr(2);
-        if (const std::optional<PositionNote> n = read_position_comment(c)) {
-            if (const std::optional<std::size_t> i = draft_.find(n->id)) {
-                DraftClass& k = draft_.at(*i);
-                k.placed = true;
-                k.x = n->x;
-                k.y = n->y;
-            }
-        } else if (const std::optional<SidesNote> s = read_sides_comment(c)) {
-            draft_.set_sides(s->relation, s->from_side, s->to_side);
-        }
+        draft_.take_place_comment(t.substr(2));
         return;
     }
     if (!open_.empty() && open_.back().body) {

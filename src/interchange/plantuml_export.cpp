@@ -1,7 +1,6 @@
 #include "interchange/text_diagram.h"
 
 #include "interchange/member_text.h"
-#include "interchange/position_comment.h"
 #include "interchange/text_export.h"
 #include "interchange/text_scan.h"
 
@@ -47,15 +46,6 @@ const char* kind_keyword(ClassKind kind)
     return "class";
 }
 
-// A name in quotes; PlantUML has no escape for a quote inside.
-std::string quoted(const std::string& name)
-{
-    std::string s = name;
-    for (char& c : s)
-        if (c == '"') c = '\'';
-    return "\"" + s + "\"";
-}
-
 void write_members(std::string& out, const std::string& text, bool methods)
 {
     for_each_member_line(text, [&](std::string_view line) {
@@ -89,46 +79,6 @@ void write_class(std::string& out, const ClassState& c, const std::string& id)
     out += "}\n";
 }
 
-void write_end(std::string& out, const std::string& multiplicity, const std::string& role)
-{
-    if (multiplicity.empty() && role.empty()) return;
-    out += ' ';
-    out += quoted(end_text(multiplicity, role));
-}
-
-// Bases and interfaces stand to the left, so that PlantUML draws them above;
-// the whole stands to the left of its diamond.
-void write_link(std::string& out, const LinkState& l, const std::vector<std::string>& ids)
-{
-    const bool object_first = l.kind == LinkKind::generalization || l.kind == LinkKind::realization;
-    const char* arrow = "--";
-    switch (l.kind) {
-    case LinkKind::generalization: arrow = "<|--"; break;
-    case LinkKind::realization: arrow = "<|.."; break;
-    case LinkKind::association: arrow = "-->"; break;
-    case LinkKind::aggregation: arrow = "o--"; break;
-    case LinkKind::composition: arrow = "*--"; break;
-    case LinkKind::dependency: arrow = "..>"; break;
-    case LinkKind::plain: break;
-    }
-    const std::string& first = object_first ? ids[l.to] : ids[l.from];
-    const std::string& second = object_first ? ids[l.from] : ids[l.to];
-    out += first;
-    if (object_first) write_end(out, l.to_mult, l.to_role);
-    else write_end(out, l.from_mult, l.from_role);
-    out += ' ';
-    out += arrow;
-    if (object_first) write_end(out, l.from_mult, l.from_role);
-    else write_end(out, l.to_mult, l.to_role);
-    out += ' ';
-    out += second;
-    if (!l.label.empty()) {
-        out += " : ";
-        out += l.label;
-    }
-    out += '\n';
-}
-
 } // namespace
 
 std::string export_plantuml(const DiagramState& diagram)
@@ -138,11 +88,8 @@ std::string export_plantuml(const DiagramState& diagram)
     out.reserve(expected_size(diagram));
     out += "@startuml\n";
     for (std::size_t i = 0; i < diagram.classes.size(); ++i) write_class(out, *diagram.classes[i], ids[i]);
-    for (const LinkState& l : diagram.links) write_link(out, l, ids);
-    for (std::size_t i = 0; i < diagram.classes.size(); ++i)
-        write_comment(out, "' ", position_comment(ids[i], diagram.classes[i]->px, diagram.classes[i]->py));
-    for (std::size_t k = 0; k < diagram.links.size(); ++k)
-        write_comment(out, "' ", sides_comment(k, diagram.links[k].from_side, diagram.links[k].to_side));
+    for (const LinkState& l : diagram.links) write_relation(out, l, ids);
+    write_places(out, diagram, ids, "' ");
     out += "@enduml\n";
     return out;
 }

@@ -2,7 +2,6 @@
 
 #include "interchange/diagram_draft.h"
 #include "interchange/member_text.h"
-#include "interchange/position_comment.h"
 #include "interchange/relation_arrow.h"
 #include "interchange/text_scan.h"
 
@@ -58,16 +57,6 @@ bool class_keyword(std::string_view word)
     return false;
 }
 
-std::optional<ClassKind> kind_of_stereotype(std::string_view stereotype)
-{
-    const std::string s = lower(trimmed(stereotype));
-    if (s == "interface") return ClassKind::interface_class;
-    if (s == "abstract") return ClassKind::abstract_class;
-    if (s == "enum" || s == "enumeration") return ClassKind::enumeration;
-    if (s == "struct" || s == "structure") return ClassKind::struct_class;
-    return std::nullopt;
-}
-
 // An arrow a sequence diagram also reads as a message: "->", "-->", "<-",
 // "<--", "->>", "<->".
 bool message_arrow(std::string_view arrow)
@@ -115,7 +104,6 @@ private:
     std::size_t comment_line_ = 0;
 
     void line(std::string_view t);
-    void comment(std::string_view t);
     void member(std::size_t cls, std::string_view t);
     void text_block_line(Open& block, std::string_view t);
     bool keyword_line(std::string_view t, std::string_view word);
@@ -162,26 +150,9 @@ void Reader::open_text_block(Skipped what, std::vector<std::string> ends, int br
     open_.push_back(std::move(o));
 }
 
-void Reader::comment(std::string_view t)
-{
-    if (const std::optional<PositionNote> p = read_position_comment(t)) {
-        if (const std::optional<std::size_t> i = draft_.find(p->id)) {
-            DraftClass& c = draft_.at(*i);
-            c.placed = true;
-            c.x = p->x;
-            c.y = p->y;
-        }
-    } else if (const std::optional<SidesNote> s = read_sides_comment(t)) {
-        draft_.set_sides(s->relation, s->from_side, s->to_side);
-    }
-}
-
 void Reader::member(std::size_t cls, std::string_view t)
 {
-    if (t.empty() || body_separator(t)) return;
-    const MemberText m = plantuml_member(t);
-    DraftClass& c = draft_.at(cls);
-    (m.method ? c.methods : c.attributes).push_back(m.text);
+    if (!t.empty() && !body_separator(t)) draft_.add_member(cls, plantuml_member(t));
 }
 
 void Reader::text_block_line(Open& block, std::string_view t)
@@ -363,11 +334,10 @@ bool Reader::relation(std::string_view t)
     }
     if (!message_arrow(arrow_text)) class_only_ = true;
     else if (!first_message_) first_message_ = line_;
-    const std::size_t l = class_of(*left), r = class_of(*right);
-    if (arrow->right_is_subject)
-        draft_.add_relation(r, l, arrow->kind, right_end, left_end, label);
-    else
-        draft_.add_relation(l, r, arrow->kind, left_end, right_end, label);
+    // The left class first: classes are made in the order the text names them.
+    const std::size_t l = class_of(*left);
+    const std::size_t r = class_of(*right);
+    draft_.add_written_relation(l, r, *arrow, left_end, right_end, label);
     return true;
 }
 
@@ -427,7 +397,7 @@ void Reader::line(std::string_view t)
         return;
     }
     if (t[0] == '\'') {
-        comment(t.substr(1));
+        draft_.take_place_comment(t.substr(1));
         return;
     }
     if (!open_.empty() && open_.back().kind == Open::body) {

@@ -1,6 +1,6 @@
 #pragma once
-// What both writers share: the name a class goes by in the text, and its
-// member lines.
+// What both writers share: the name a class goes by in the text, its member
+// lines, the relations and the places kept in comments.
 
 #include "document/diagram_state.h"
 
@@ -36,8 +36,17 @@ bool has_member_line(std::string_view text);
 // What a writer is about to write, for reserving room: the texts and a line's worth a class and a link.
 std::size_t expected_size(const DiagramState& diagram);
 
-// `mark`, the comment, and the line's end.
-void write_comment(std::string& out, const char* mark, const std::string& comment);
+// A text in double quotes; neither language has an escape for a quote
+// inside, so one there becomes a single quote.
+std::string quoted(const std::string& text);
 
-// "mult role" for one end of a relation; "" when the end holds neither.
-std::string end_text(const std::string& multiplicity, const std::string& role);
+// One relation as both languages write it: "Shape <|-- Circle",
+// "Car "1" *-- "4 wheels" Wheel : has". Bases and interfaces stand to the
+// left, so that a picture draws them above; the whole stands to the left of
+// its diamond.
+void write_relation(std::string& out, const LinkState& l, const std::vector<std::string>& ids);
+
+// Each class's place and each relation's handles, one comment a line behind
+// the language's comment `mark`.
+void write_places(std::string& out, const DiagramState& diagram, const std::vector<std::string>& ids,
+                  const char* mark);
