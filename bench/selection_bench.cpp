@@ -5,6 +5,7 @@
 // transport left out: positions travel with the text, no layout is needed).
 
 #include "big_project.h"
+#include "window_at_one.h"
 
 #include "diagram/clipboard_diagram.h"
 #include "diagram/draw_pass.h"
@@ -22,27 +23,6 @@
 #include <sstream>
 
 namespace {
-
-struct Graphics {
-    sf::Font title, members;
-    sf::RenderTexture one_pixel;
-
-    Graphics()
-    {
-        title.loadFromFile(QH_BINARY_DIR "/font/RobotoCondensed-Bold.ttf");
-        members.loadFromFile(QH_BINARY_DIR "/font/FiraCode-Bold.ttf");
-        one_pixel.create(1, 1);
-        sf::View at_one(sf::FloatRect(0, 0, 1200, 820));
-        at_one.setViewport(sf::FloatRect(0, 0, 1200, 820));
-        one_pixel.setView(at_one);
-    }
-};
-
-Graphics& graphics()
-{
-    static Graphics g;
-    return g;
-}
 
 void frame(NodeView& view, float x, float y)
 {

@@ -7,6 +7,7 @@
 // program's own CPU and the graphics library's.
 
 #include "big_project.h"
+#include "window_at_one.h"
 #include "draw_calls_support.h"
 
 #include "app/main_w.h"
@@ -22,28 +23,6 @@
 #include <sstream>
 
 namespace {
-
-// The graphics objects live for the whole program, as in the drawing pass's benchmark.
-struct Graphics {
-    sf::Font title, members;
-    sf::RenderTexture one_pixel_at_one;
-
-    Graphics()
-    {
-        title.loadFromFile(QH_BINARY_DIR "/font/RobotoCondensed-Bold.ttf");
-        members.loadFromFile(QH_BINARY_DIR "/font/FiraCode-Bold.ttf");
-        one_pixel_at_one.create(1, 1);
-        sf::View at_one(sf::FloatRect(0, 0, 1200, 820));
-        at_one.setViewport(sf::FloatRect(0, 0, 1200, 820));
-        one_pixel_at_one.setView(at_one);
-    }
-};
-
-Graphics& graphics()
-{
-    static Graphics g;
-    return g;
-}
 
 sf::Event text_event(sf::Uint32 code)
 {
@@ -66,7 +45,7 @@ void key_frame(MainW& app, NodeView& view, const sf::Event& e)
 {
     handle_event(app, e);
     update_classes(view);
-    sf::RenderTexture& target = graphics().one_pixel_at_one;
+    sf::RenderTexture& target = graphics().one_pixel;
     target.clear(sf::Color(63, 63, 63));
     draw_classes_pass(view, target);
     target.display();
