@@ -13,9 +13,11 @@
 #include "diagram/node_view.h"
 #include "panel/side_panel.h"
 #include "platform/file_dialog.h"
+#include "project/load.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+#include <future>
 #include <optional>
 #include <random>
 #include <string>
@@ -42,6 +44,7 @@ struct AppContext {
     MainW& main_w;
     std::mt19937& rng;
     std::wstring startup_path;
+    std::future<ProjectFileRead> startup_read;  // startup_path, read while the window was made
     NodeView& canvas_editor;
     NodeView& loader_editor;
     FileDialog& file_dialog;

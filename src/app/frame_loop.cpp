@@ -191,7 +191,7 @@ void run_frame(AppContext& app)
     export_step(app.file_dialog, app.window);
     new_step(app.canvas_editor, app.document);
     open_step(app.loader_editor, app.canvas_editor, app.file_dialog, app.startup_path, app.document,
-              app.window.getSize());
+              app.window.getSize(), &app.startup_read);
     arrange_step(app.canvas_editor, app.document);
     ui_flags.clear(Ui::left_released);
     present(app);

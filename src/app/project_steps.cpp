@@ -95,7 +95,8 @@ void new_step(NodeView& canvas_editor, DocumentSession& doc)
 }
 
 void open_step(NodeView& loader_editor, NodeView& canvas_editor, FileDialog& dialog,
-               const std::wstring& startup_path, DocumentSession& doc, sf::Vector2u window)
+               const std::wstring& startup_path, DocumentSession& doc, sf::Vector2u window,
+               std::future<ProjectFileRead>* read_ahead)
 {
     if (!ui_flags.test(Ui::open_request) && !ui_flags.test(Ui::open_from_argument)) return;
     const bool at_start = ui_flags.test(Ui::open_from_argument);
@@ -118,7 +119,8 @@ void open_step(NodeView& loader_editor, NodeView& canvas_editor, FileDialog& dia
                 if (open_text_diagram(path, *language, text_origin(window))) doc.history.commit_document(L"", false);
                 return;
             }
-            if (!load_data(loader_editor, path)) return;
+            const bool read = at_start && read_ahead && read_ahead->valid();
+            if (!(read ? load_read(loader_editor, path, read_ahead->get()) : load_data(loader_editor, path))) return;
             if (at_start)
                 doc.history.start(path);
             else
@@ -126,4 +128,10 @@ void open_step(NodeView& loader_editor, NodeView& canvas_editor, FileDialog& dia
         });
     }
     ui_flags.clear(Ui::open_request);
+}
+
+std::future<ProjectFileRead> start_reading_project(const std::wstring& path)
+{
+    if (path.empty() || text_diagram_language(platform::fs_path(path))) return {};
+    return std::async(std::launch::async, read_project_file, path);
 }

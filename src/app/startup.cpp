@@ -5,6 +5,7 @@
 #include "app/exe_folder.h"
 #include "app/frame_wait.h"
 #include "app/gates_loop.h"
+#include "app/project_steps.h"
 #include "app/resources.h"
 #include "platform/console.h"
 #include "platform/platform.h"
@@ -12,6 +13,7 @@
 
 #include <SFML/Graphics.hpp>
 
+#include <future>
 #include <iostream>
 #include <random>
 
@@ -30,6 +32,7 @@ void centre_on_desktop(sf::RenderWindow& window)
 int run_application(const std::wstring& project)
 {
     platform::hide_console();
+    std::future<ProjectFileRead> startup_read = start_reading_project(project);
     std::mt19937 rng(std::random_device{}());
 
     exe_dir = platform::executable_path();
@@ -56,8 +59,11 @@ int run_application(const std::wstring& project)
         NodeView canvas_editor;
         NodeView loader_editor;
         FileDialog file_dialog;
+        // Nothing is drawn with a depth or stencil test: asking for no such
+        // buffers changes no pixel, and the software renderer then neither
+        // allocates nor clears them (a tenth of a second at start-up).
         sf::RenderWindow window(sf::VideoMode(1200, 820, 32), "Quillhaven", sf::Style::None,
-                                sf::ContextSettings(24, 8, 8, 1, 1));
+                                sf::ContextSettings(0, 0, 8, 1, 1));
         centre_on_desktop(window);
 
         sf::Image icon;
@@ -78,8 +84,8 @@ int run_application(const std::wstring& project)
 
             DocumentSession document(recovery_folder());
             announce_recovery(document);
-            AppContext app{window, main_w, rng, startup_path, canvas_editor, loader_editor,
-                           file_dialog, panel, document, {}};
+            AppContext app{window, main_w, rng, startup_path, std::move(startup_read), canvas_editor,
+                           loader_editor, file_dialog, panel, document, {}};
             while (window.isOpen()) {
                 wait_for_pass(main_w, app.loop.pace);
                 run_frame(app);

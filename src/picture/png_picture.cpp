@@ -27,7 +27,7 @@ bool create_target(sf::RenderTexture& target, sf::Vector2u size)
     std::streambuf* const err = sf::err().rdbuf(nullptr);
     bool made = false;
     for (unsigned level = 8;; level /= 2) {
-        made = target.create(size.x, size.y, sf::ContextSettings(24, 8, level, 1, 1));
+        made = target.create(size.x, size.y, sf::ContextSettings(0, 0, level, 1, 1));
         if (made || level == 0) break;
     }
     sf::err().rdbuf(err);

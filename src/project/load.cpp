@@ -46,59 +46,10 @@ void clear_staging_class(ClassRecord& cm)
     cm.kind = ClassKind::plain;
 }
 
-} // namespace
-
-bool load_data(NodeView& editor, std::wstring path)
+// The whole file is checked before the old diagram goes: a bad file never
+// costs the user the diagram on screen.
+bool load_parsed(NodeView& editor, const std::string& source, const ParseResult& check)
 {
-    std::vector<std::uint8_t>& buffer = Share_value::Data_MCTS;
-    buffer.clear();
-    const std::filesystem::path file_path = platform::fs_path(path);
-    const std::string source = platform::to_utf8(path);
-
-    std::error_code ec;
-    std::ifstream file;
-    const bool folder = std::filesystem::is_directory(file_path, ec);
-    errno = 0;
-    if (!folder) file.open(file_path, std::ios::binary);
-    if (!file.is_open()) {
-        const int why = errno;
-        std::cerr << "Failed to open file\n";
-        refuse(source, folder ? "it is a folder" : why ? std::generic_category().message(why) : "it cannot be read");
-        return false;
-    }
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    if (size < 0) {
-        std::cerr << "Failed to open file\n";
-        refuse(source, "it cannot be read");
-        return false;
-    }
-    std::cout << size << '\n';
-    if (static_cast<std::uint64_t>(size) > largest_project) {
-        refuse(source, "the file is " + std::to_string(size) + " bytes long, too large to be a project");
-        return false;
-    }
-    buffer.resize(static_cast<std::size_t>(size));
-    std::cout << "buffer:" << buffer.size();
-    file.seekg(0, std::ios::beg);
-    file.read(reinterpret_cast<char*>(buffer.data()), size);
-    const bool whole = file.gcount() == size;
-    std::cout << "file_size:" << size << '\n' << " buffer_size:" << buffer.size() << '\n';
-    file.close();
-    if (!whole) {
-        refuse(source, "reading it failed after " + std::to_string(file.gcount()) + " bytes");
-        return false;
-    }
-    return load_buffer(editor, source);
-}
-
-bool load_buffer(NodeView& editor, const std::string& source)
-{
-    std::vector<std::uint8_t>& buffer = Share_value::Data_MCTS;
-    mask_bytes(buffer);
-    // The whole file is checked before the old diagram goes: a bad file never
-    // costs the user the diagram on screen.
-    const ParseResult check = parse_project(buffer.data(), buffer.size());
     if (!check.problem.empty()) {
         refuse(source, check.problem);
         return false;
@@ -113,6 +64,84 @@ bool load_buffer(NodeView& editor, const std::string& source)
     const std::size_t links = count_links();
     report_info(wording::opened(source, count_classes(), links, check.project.links.size() - links));
     return true;
+}
+
+} // namespace
+
+ProjectFileRead read_project_file(const std::wstring& path)
+{
+    using Stop = ProjectFileRead::Stop;
+    ProjectFileRead read;
+    const std::filesystem::path file_path = platform::fs_path(path);
+    std::error_code ec;
+    std::ifstream file;
+    const bool folder = std::filesystem::is_directory(file_path, ec);
+    errno = 0;
+    if (!folder) file.open(file_path, std::ios::binary);
+    if (!file.is_open()) {
+        const int why = errno;
+        read.stop = Stop::not_opened;
+        read.why_not_opened = folder ? "it is a folder" : why ? std::generic_category().message(why) : "it cannot be read";
+        return read;
+    }
+    file.seekg(0, std::ios::end);
+    read.size = file.tellg();
+    if (read.size < 0) {
+        read.stop = Stop::no_size;
+        return read;
+    }
+    if (static_cast<std::uint64_t>(read.size) > largest_project) {
+        read.stop = Stop::too_large;
+        return read;
+    }
+    read.bytes.resize(static_cast<std::size_t>(read.size));
+    file.seekg(0, std::ios::beg);
+    file.read(reinterpret_cast<char*>(read.bytes.data()), read.size);
+    read.got = file.gcount();
+    if (read.got != read.size) {
+        read.stop = Stop::short_read;
+        return read;
+    }
+    mask_bytes(read.bytes);
+    read.parsed = parse_project(read.bytes.data(), read.bytes.size());
+    return read;
+}
+
+bool load_data(NodeView& editor, std::wstring path)
+{
+    return load_read(editor, path, read_project_file(path));
+}
+
+bool load_read(NodeView& editor, const std::wstring& path, ProjectFileRead read)
+{
+    using Stop = ProjectFileRead::Stop;
+    const std::string source = platform::to_utf8(path);
+    std::vector<std::uint8_t>& buffer = Share_value::Data_MCTS;
+    buffer = std::move(read.bytes);
+    if (read.stop == Stop::not_opened || read.stop == Stop::no_size) {
+        std::cerr << "Failed to open file\n";
+        refuse(source, read.stop == Stop::not_opened ? read.why_not_opened : "it cannot be read");
+        return false;
+    }
+    std::cout << read.size << '\n';
+    if (read.stop == Stop::too_large) {
+        refuse(source, "the file is " + std::to_string(read.size) + " bytes long, too large to be a project");
+        return false;
+    }
+    std::cout << "buffer:" << read.size;
+    std::cout << "file_size:" << read.size << '\n' << " buffer_size:" << read.size << '\n';
+    if (read.stop == Stop::short_read) {
+        refuse(source, "reading it failed after " + std::to_string(read.got) + " bytes");
+        return false;
+    }
+    return load_parsed(editor, source, read.parsed);
+}
+
+bool load_buffer(NodeView& editor, const std::string& source)
+{
+    std::vector<std::uint8_t>& buffer = Share_value::Data_MCTS;
+    mask_bytes(buffer);
+    return load_parsed(editor, source, parse_project(buffer.data(), buffer.size()));
 }
 
 void convert_function(NodeView& editor, const ParsedProject& project)

@@ -32,7 +32,7 @@ protected:
         free_diagram();
         std::streambuf* const err = sf::err().rdbuf(nullptr);  // the samples granted are fewer than asked
         window.create(sf::VideoMode(window_size.x, window_size.y), "Quillhaven", sf::Style::None,
-                      sf::ContextSettings(24, 8, 8, 1, 1));
+                      sf::ContextSettings(0, 0, 8, 1, 1));
         sf::err().rdbuf(err);
         ASSERT_EQ(window.getSize(), window_size);
         view = std::make_unique<NodeView>();

@@ -40,7 +40,7 @@ protected:
     {
         // The main window asks for 8 samples a pixel; the test driver grants it 4.
         sf::RenderTexture target;
-        EXPECT_TRUE(target.create(size.x, size.y, sf::ContextSettings(24, 8, 4, 1, 1)));
+        EXPECT_TRUE(target.create(size.x, size.y, sf::ContextSettings(0, 0, 4, 1, 1)));
         target.setView(view);
         target.clear(sf::Color(63, 63, 63));
         NodeView drawer;

@@ -5,10 +5,12 @@
 #include "app/project_steps.h"
 #include "project/pack.h"
 #include "project/project_format.h"
+#include "report/message_line.h"
 #include "state/shared_state.h"
 
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <memory>
 
 namespace {
@@ -164,6 +166,60 @@ TEST_F(ProjectStepsTest, CommandLinePathOpensWithoutADialog)
     EXPECT_FALSE(ui_flags.test(Ui::open_request));
     EXPECT_FALSE(ui_flags.test(Ui::open_from_argument));
     expect_edit_and_drags_ended();
+}
+
+// The project named on the command line is read on a thread of its own while
+// the window is made; it opens in the first frame as if read there: the same
+// traces, problems and diagram, for a whole file and for each way a file fails.
+TEST_F(ProjectStepsTest, ProjectReadAheadOpensAsOneReadInTheFirstFrame)
+{
+    add_link(add_class("Class", "A", "x:int"), 'R', add_class("Class(1)", "B", "", "f():void"), 'L');
+    const Bytes whole = masked(pack_project(class_list, link_list));
+    free_diagram();
+    const auto good = dir / "good.qhv", cut = dir / "cut.qhv", folder = dir / "folder.qhv",
+               missing = dir / "missing.qhv";
+    write_file(good, whole);
+    write_file(cut, Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)));
+    std::filesystem::create_directories(folder);
+
+    for (const auto& file : {good, cut, folder, missing}) {
+        std::string out[2], err[2], message[2];
+        DiagramValue diagram[2];
+        for (int ahead = 0; ahead < 2; ++ahead) {
+            free_diagram();
+            add_class("Class", "Current");
+            doc = std::make_unique<DocumentSession>(dir / "state");
+            reset_message_line();
+            std::future<ProjectFileRead> read;
+            if (ahead) read = start_reading_project(wide(file));
+            ui_flags.set(Ui::open_request);
+            ui_flags.set(Ui::open_from_argument);
+            ConsoleCapture capture;
+            open_step(*loader, *canvas, dialog, wide(file), *doc, {1200, 820}, &read);
+            EXPECT_FALSE(read.valid()) << "the read is taken once";
+            out[ahead] = capture.out();
+            err[ahead] = capture.err();
+            diagram[ahead] = diagram_value();
+            const std::optional<ShownMessage> shown = shown_message();
+            message[ahead] = shown ? shown->text : "";
+        }
+        SCOPED_TRACE(file.filename().string());
+        EXPECT_NE(out[0] + err[0], "");
+        EXPECT_EQ(out[1], out[0]);
+        EXPECT_EQ(err[1], err[0]);
+        EXPECT_NE(message[0], "");
+        EXPECT_EQ(message[1], message[0]);
+        EXPECT_EQ(diagram[1], diagram[0]);
+        EXPECT_EQ(err[0].empty(), file == good);
+        EXPECT_EQ(diagram[0].classes.size(), file == good ? 2u : 1u);
+    }
+}
+
+// A text diagram is laid out in the first frame: nothing reads it beforehand.
+TEST_F(ProjectStepsTest, NoReadAheadOfATextDiagram)
+{
+    EXPECT_FALSE(start_reading_project(wide(dir / "design.puml")).valid());
+    EXPECT_FALSE(start_reading_project(L"").valid());
 }
 
 TEST_F(ProjectStepsTest, OpenLoadsWhatTheDialogAnswersAndCancelKeepsTheDiagram)
