@@ -6,6 +6,7 @@
 #include "app/document_session.h"
 #include "app/frame_look.h"
 #include "app/frame_pace.h"
+#include "app/kept_back_buffer.h"
 #include "app/main_w.h"
 #include "app/message_bar.h"
 #include "app/window_geometry.h"
@@ -37,6 +38,8 @@ struct FrameLoopState {
     FrameClock::time_point shown_at{};
     bool look_changed = false;  // the last pass changed what the window shows
     CanvasPicture picture;      // the canvas of a frame, for frames that change only what lies over it
+    KeptBackBuffer kept;        // whether the window's buffer still holds the frame on screen
+    std::optional<sf::IntRect> caret_pixels;  // where the frame on screen has the edited text's caret
 };
 
 struct AppContext {

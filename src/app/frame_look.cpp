@@ -1,8 +1,13 @@
 #include "app/frame_look.h"
 
+#include "app/message_bar.h"
 #include "diagram/diagram_digest.h"
 #include "report/message_line.h"
 #include "state/shared_state.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -22,7 +27,8 @@ bool operator==(const FrameLook& a, const FrameLook& b)
            a.view_center == b.view_center && a.view_size == b.view_size && a.view_rotation == b.view_rotation &&
            a.diagram == b.diagram && a.message == b.message && a.highlights == b.highlights &&
            a.button_highlight == b.button_highlight && same_rect(a.title_highlight, b.title_highlight) &&
-           a.title_fill == b.title_fill && a.project_title == b.project_title;
+           a.title_fill == b.title_fill && a.project_title == b.project_title && a.edit_text == b.edit_text && a.caret_at == b.caret_at &&
+           a.caret_anchor == b.caret_anchor && a.skip_enter == b.skip_enter;
 }
 
 bool frame_wanted(const std::optional<FrameLook>& shown, const FrameLook& now, const FrameForce& force)
@@ -48,12 +54,66 @@ FrameLook look_of(const sf::RenderWindow& window, const sf::View& view, const No
     look.title_highlight = {panel.title_highlight.getPosition(), panel.title_highlight.getSize()};
     look.title_fill = panel.title_highlight.getFillColor();
     look.project_title = panel.label_project.getString();
+    look.edit_text = std::hash<std::string>{}(input_buffer);
+    look.caret_at = input_caret.at;
+    look.caret_anchor = input_caret.anchor;
+    look.skip_enter = mode_flags.test(Mode::skip_enter);
+    look.button_pixels = canvas_pixels(window, view, panel.button_highlight.getGlobalBounds());
+    look.title_pixels = canvas_pixels(window, view, panel.title_highlight.getGlobalBounds());
     return look;
 }
 
 CanvasKey canvas_of(const FrameLook& look)
 {
     return {look.diagram, look.window_size, look.view_center, look.view_size, look.view_rotation};
+}
+
+sf::IntRect join(const sf::IntRect& a, const sf::IntRect& b)
+{
+    if (a.width <= 0 || a.height <= 0) return b;
+    if (b.width <= 0 || b.height <= 0) return a;
+    const int left = std::min(a.left, b.left), top = std::min(a.top, b.top);
+    const int right = std::max(a.left + a.width, b.left + b.width);
+    const int bottom = std::max(a.top + a.height, b.top + b.height);
+    return {left, top, right - left, bottom - top};
+}
+
+sf::IntRect canvas_pixels(const sf::RenderWindow& window, const sf::View& view, const sf::FloatRect& r)
+{
+    if (r.width <= 0.f || r.height <= 0.f) return {};
+    const sf::Vector2i a = window.mapCoordsToPixel({r.left, r.top}, view);
+    const sf::Vector2i b = window.mapCoordsToPixel({r.left + r.width, r.top + r.height}, view);
+    const sf::Vector2i size(window.getSize());
+    const int left = std::max(std::min(a.x, b.x) - 2, 0), top = std::max(std::min(a.y, b.y) - 2, 0);
+    const int right = std::min(std::max(a.x, b.x) + 2, size.x), bottom = std::min(std::max(a.y, b.y) + 2, size.y);
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
+std::optional<sf::IntRect> overlay_damage(const FrameLook& shown, const FrameLook& now)
+{
+    if (!(canvas_of(shown) == canvas_of(now)) || shown.window_position != now.window_position ||
+        shown.project_title != now.project_title || shown.edit_text != now.edit_text ||
+        shown.caret_at != now.caret_at || shown.caret_anchor != now.caret_anchor || shown.skip_enter != now.skip_enter)
+        return std::nullopt;
+    sf::IntRect damage;
+    const auto both = [&](const sf::IntRect& before, const sf::IntRect& after) {
+        damage = join(damage, join(before, after));
+    };
+    // A highlight's pixels are there only while it is shown.
+    constexpr std::uint64_t panel_bit = 1;  // hover_panel_button, the first of highlight_bits
+    const auto button = [](const FrameLook& l) { return l.highlights & panel_bit ? l.button_pixels : sf::IntRect(); };
+    const auto title = [](const FrameLook& l) { return l.highlights & ~panel_bit ? l.title_pixels : sf::IntRect(); };
+    if (button(shown) != button(now)) both(button(shown), button(now));
+    if (title(shown) != title(now) || shown.title_fill != now.title_fill) both(title(shown), title(now));
+    if (shown.message != now.message) {
+        const auto pixels = [](const sf::FloatRect& r) {
+            return sf::IntRect(static_cast<int>(r.left) - 2, static_cast<int>(r.top) - 2,
+                               static_cast<int>(r.width) + 5, static_cast<int>(r.height) + 5);
+        };
+        both(pixels(message_area(now.window_size)), pixels(notice_area(now.window_size)));
+    }
+    return damage;
 }
 
 bool live_drawing(const NodeView& editor)

@@ -30,6 +30,12 @@ struct FrameLook {
     sf::FloatRect title_highlight;
     sf::Color title_fill;
     sf::String project_title;  // the file name and unsaved mark in the title strip
+    // An edit's text, caret and selection, and whether Enter is still to end a name edit.
+    std::size_t edit_text = 0;  // a hash
+    std::size_t caret_at = 0, caret_anchor = 0;
+    bool skip_enter = false;
+    // Where the highlights lie, in window pixels.
+    sf::IntRect button_pixels, title_pixels;
 };
 
 bool operator==(const FrameLook& a, const FrameLook& b);
@@ -57,6 +63,19 @@ FrameLook look_of(const sf::RenderWindow& window, const sf::View& view, const No
 
 // The part of the look the canvas shows: the diagram, the view, the window's size.
 CanvasKey canvas_of(const FrameLook& look);
+
+// The window pixels a frame must draw when the one on screen, `shown`, is
+// still in the window's buffer and only what lies over the canvas changed:
+// the highlights that moved, and the message lines when the message changed.
+// None when the frame must be drawn everywhere.
+std::optional<sf::IntRect> overlay_damage(const FrameLook& shown, const FrameLook& now);
+
+// The smallest rectangle holding both; an empty one holds nothing.
+sf::IntRect join(const sf::IntRect& a, const sf::IntRect& b);
+
+// The window pixels a rectangle of the canvas covers, one pixel more about it
+// for the edges' smoothing, within the window.
+sf::IntRect canvas_pixels(const sf::RenderWindow& window, const sf::View& view, const sf::FloatRect& r);
 
 // Whether the drawing pass itself changes what it shows from frame to frame.
 bool live_drawing(const NodeView& editor);

@@ -120,19 +120,52 @@ void resize_and_drag(AppContext& app)
     if (!busy) ui_flags.clear(Ui::frame_busy);
 }
 
+// A text edit whose drawing changes nothing but the caret's blink while its
+// look stays the same.
+bool blinking_only(const NodeView& editor)
+{
+    return text_edit_active(editor) && !editor.linking && !(editor.chooser_open && editor.chooser_layout.rows.empty());
+}
+
+// The region of the window a frame must draw, when the frame on screen is
+// still in the window's buffer: what changed over the canvas, or the caret of
+// an edit that only blinks (its drawing pass runs whole, for what it does
+// besides drawing, and draws only there). None: everywhere.
+std::optional<sf::IntRect> drawn_region(const AppContext& app, const FrameLook& look, const FrameForce& force)
+{
+    const FrameLoopState& loop = app.loop;
+    if (!loop.kept.keeps() || !loop.shown || force.lost || force.due) return std::nullopt;
+    if (!force.live) return overlay_damage(*loop.shown, look);
+    if (*loop.shown != look || !blinking_only(app.canvas_editor) || !loop.caret_pixels) return std::nullopt;
+    return loop.caret_pixels;
+}
+
 // The canvas comes from the picture of the one drawn before when only what
 // lies over it changed and the drawing pass has nothing to do but draw.
-void draw_frame(AppContext& app, const FrameLook& look, bool live)
+void draw_frame(AppContext& app, const FrameLook& look, const FrameForce& force)
 {
+    app.loop.kept.drawing(app.window);
+    const std::optional<sf::IntRect> region = drawn_region(app, look, force);
     const CanvasKey canvas = canvas_of(look);
     const bool settled = app.loop.shown && canvas_of(*app.loop.shown) == canvas;
-    draw_canvas(app.loop.picture, app.window, canvas, !live, settled, [&](sf::RenderTarget& target) {
-        target.clear(sf::Color(63, 63, 63, 255));
-        draw_classes_step(app, target);
-    });
-    app.loop.message_bar.draw(app.window, font_message);
-    draw_panel(app.panel);
-    app.window.setView(canvas_view);
+    {
+        const DrawRegion only(app.window, region ? &*region : nullptr);
+        // A frame drawn in part leaves the last frame's panel and message line
+        // about its region: its canvas is no picture to keep.
+        draw_canvas(app.loop.picture, app.window, canvas, !force.live, settled && !region,
+                    [&](sf::RenderTarget& target) {
+                        target.clear(sf::Color(63, 63, 63, 255));
+                        draw_classes_step(app, target);
+                    });
+        app.loop.message_bar.draw(app.window, font_message);
+        draw_panel(app.panel);
+        app.window.setView(canvas_view);
+    }
+    const NodeView& editor = app.canvas_editor;
+    app.loop.caret_pixels.reset();
+    if (text_edit_active(editor))
+        app.loop.caret_pixels = canvas_pixels(app.window, canvas_view, editor.caret.getGlobalBounds());
+    app.loop.kept.presenting(app.window);
     app.window.display();
 }
 
@@ -154,7 +187,7 @@ void present(AppContext& app)
     loop.look_changed = !loop.shown || *loop.shown != look;
     loop.pace.presented = frame_wanted(loop.shown, look, force);
     if (!loop.pace.presented) return;
-    draw_frame(app, look, force.live);
+    draw_frame(app, look, force);
     app.main_w.exposed = false;
     loop.shown = look;
     loop.shown_at = now;

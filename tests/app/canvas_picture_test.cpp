@@ -1,4 +1,6 @@
 #include "app/canvas_picture.h"
+#include "app/frame_look.h"
+#include "app/kept_back_buffer.h"
 #include "diagram/draw_pass.h"
 #include "panel/panel_layout.h"
 #include "panel/side_panel.h"
@@ -10,6 +12,7 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Err.hpp>
+#include <SFML/System/Sleep.hpp>
 
 #include <gtest/gtest.h>
 
@@ -74,24 +77,34 @@ protected:
         mouse_canvas = pixel_to_canvas(canvas_view, window_size, {x, y});
     }
 
-    // One frame through `picture`; what the canvas came from, and the pixels.
-    sf::Image frame(CanvasPicture& picture, CanvasDrawn& drawn, bool settled = true)
+    // One frame through `picture`, drawn only within `region` when one is
+    // given (the rest is the frame before, kept in the window's buffer); what
+    // the canvas came from, and the pixels.
+    sf::Image frame(CanvasPicture& picture, CanvasDrawn& drawn, bool settled = true,
+                    const sf::IntRect* region = nullptr, bool reusable = true)
     {
         layout_panel(*panel);
         toggle_before = panel->cube_toggle;
-        ConsoleCapture quiet;
-        drawn = draw_canvas(picture, window, key(), true, settled, [&](sf::RenderTarget& target) {
-            target.clear(sf::Color(63, 63, 63, 255));
-            draw_classes_pass(*view, target);
-        });
-        draw_panel(*panel);
-        window.setView(canvas_view);
+        kept.drawing(window);
+        {
+            const DrawRegion only(window, region);
+            ConsoleCapture quiet;
+            drawn = draw_canvas(picture, window, key(), reusable, settled && !region, [&](sf::RenderTarget& target) {
+                target.clear(sf::Color(63, 63, 63, 255));
+                draw_classes_pass(*view, target);
+            });
+            draw_panel(*panel);
+            window.setView(canvas_view);
+        }
         sf::Texture shown;
         EXPECT_TRUE(shown.create(window_size.x, window_size.y));
         shown.update(window);
+        kept.presenting(window);
         window.display();
         return shown.copyToImage();
     }
+
+    FrameLook look() const { return look_of(window, canvas_view, *view, *panel); }
 
     // The frame drawn last, drawn again in full, as every frame was before the
     // picture. The cube pattern's colours take turns from frame to frame: the
@@ -107,6 +120,7 @@ protected:
     }
 
     bool toggle_before = true;
+    KeptBackBuffer kept;
     sf::RenderWindow window;
     std::unique_ptr<NodeView> view;
     std::unique_ptr<SidePanel> panel;
@@ -171,6 +185,77 @@ TEST_P(CanvasPictureTest, APictureServesOnlyTheCanvasItWasDrawnFor)
     }
     EXPECT_EQ(drawn, CanvasDrawn::in_full);
     EXPECT_FALSE(picture.holds(key()));
+}
+
+TEST_P(CanvasPictureTest, FramesDrawnOnlyWhereTheyChangedEqualFullRedraws)
+{
+    CanvasPicture picture;
+    CanvasDrawn drawn;
+    pointer_at(600, 400);
+    const sf::Image first = frame(picture, drawn);
+    ASSERT_TRUE(kept.keeps()) << "the software renderer keeps the frame on screen in the window's buffer";
+
+    // A hover change: the frame draws the highlight's region alone.
+    layout_panel(*panel);
+    const FrameLook before = look();
+    pointer_at(50, 745);
+    layout_panel(*panel);
+    const std::optional<sf::IntRect> entering = overlay_damage(before, look());
+    ASSERT_TRUE(entering);
+    EXPECT_LT(entering->width * entering->height, 200 * 60);
+    const sf::Image entered = frame(picture, drawn, true, &*entering);
+    EXPECT_EQ(drawn, CanvasDrawn::from_picture);
+    EXPECT_FALSE(same_pixels(entered, first)) << "the hover shows";
+    EXPECT_TRUE(same_pixels(entered, full_frame()));
+
+    // A caret's blink: the edit's whole drawing pass runs, and draws only where the caret is.
+    const FrameLook hovering = look();
+    pointer_at(600, 400);
+    layout_panel(*panel);
+    const std::optional<sf::IntRect> leaving = overlay_damage(hovering, look());
+    ASSERT_TRUE(leaving);
+    frame(picture, drawn, true, &*leaving);
+    view->attr_editing = true;
+    store_name(view->attr_edit_key, "B");
+    input_buffer = "name:std::string";
+    input_caret = EditCaret{};
+    frame(picture, drawn, true, nullptr, false);  // the box takes its edited size
+    view->caret_clock.restart();
+    const sf::Clock since;
+    const sf::Image caret_shown = frame(picture, drawn, true, nullptr, false);
+    const sf::IntRect caret = canvas_pixels(window, canvas_view, view->caret.getGlobalBounds());
+    // The caret hides after a second and shows again half a second later.
+    sf::sleep(sf::milliseconds(1050));
+    const sf::Image caret_hidden = frame(picture, drawn, true, &caret, false);
+    const sf::Image full = full_frame();
+    if (since.getElapsedTime() > sf::milliseconds(1450))
+        GTEST_SKIP() << "the machine took the half second the caret stays hidden";
+    EXPECT_FALSE(same_pixels(caret_hidden, caret_shown)) << "the caret blinked";
+    EXPECT_TRUE(same_pixels(caret_hidden, full));
+    view->attr_editing = false;
+}
+
+TEST_P(CanvasPictureTest, ABufferThatLosesTheFrameOnScreenIsToldApart)
+{
+    CanvasPicture picture;
+    CanvasDrawn drawn;
+    KeptBackBuffer flipping;
+    // As a driver that flips between buffers: the buffer drawn into next is not the one presented.
+    flipping.drawing(window);
+    window.clear(sf::Color(63, 63, 63));
+    flipping.presenting(window);
+    window.display();
+    window.clear(sf::Color::Black);
+    flipping.drawing(window);
+    EXPECT_FALSE(flipping.keeps());
+    // A buffer that keeps the frame is told so, and a new size is looked at anew.
+    kept = KeptBackBuffer();
+    frame(picture, drawn);
+    frame(picture, drawn);
+    EXPECT_TRUE(kept.keeps());
+    window.setSize({900, 700});
+    kept.drawing(window);
+    EXPECT_FALSE(kept.keeps());
 }
 
 // At the window's scale, zoomed in and zoomed out.

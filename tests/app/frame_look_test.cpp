@@ -2,6 +2,7 @@
 // main window, and so whether the pass that handles it presents a frame.
 
 #include "app/frame_look.h"
+#include "app/message_bar.h"
 #include "panel/panel_layout.h"
 #include "report/message_line.h"
 #include "state/diagram_revision.h"
@@ -171,4 +172,76 @@ TEST_F(FrameLookTest, SomePassesDrawWhateverTheLook)
     EXPECT_TRUE(live_drawing(*editor));
     editor->chooser_layout = chooser_layout({100.f, 100.f}, 3, {1200.f, 820.f});
     EXPECT_FALSE(live_drawing(*editor));
+}
+
+TEST_F(FrameLookTest, AFrameOverAnUnchangedCanvasDrawsOnlyWhatChanged)
+{
+    const auto contains = [](const sf::IntRect& outer, const sf::IntRect& inner) {
+        return inner.left >= outer.left && inner.top >= outer.top &&
+               inner.left + inner.width <= outer.left + outer.width &&
+               inner.top + inner.height <= outer.top + outer.height;
+    };
+    const auto pixels = [](const sf::FloatRect& r) {
+        return sf::IntRect(static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.width),
+                           static_cast<int>(r.height));
+    };
+    struct Case {
+        const char* input;
+        sf::Vector2i pointer;
+        std::function<void(FrameLookTest&)> pass;
+        // What the region must hold, read from the looks before and after; none: everywhere.
+        std::function<std::optional<sf::IntRect>(const FrameLook&, const FrameLook&)> holds;
+    } const cases[] = {
+        {"pointer onto the Open button", {600, 400}, [](FrameLookTest& t) { t.pointer_at(50, 745); },
+         [](const FrameLook&, const FrameLook& now) { return std::optional(now.button_pixels); }},
+        {"pointer from Open onto Save", {50, 745}, [](FrameLookTest& t) { t.pointer_at(50, 791); },
+         [](const FrameLook& shown, const FrameLook& now) { return std::optional(join(shown.button_pixels, now.button_pixels)); }},
+        {"pointer off the Open button", {50, 745}, [](FrameLookTest& t) { t.pointer_at(600, 400); },
+         [](const FrameLook& shown, const FrameLook&) { return std::optional(shown.button_pixels); }},
+        {"pointer onto \"+\"", {600, 400}, [](FrameLookTest& t) { t.pointer_at(1175, 775); },
+         [](const FrameLook&, const FrameLook& now) { return std::optional(now.title_pixels); }},
+        {"pointer from the close glyph onto maximise", {1185, 10}, [](FrameLookTest& t) { t.pointer_at(1160, 10); },
+         [](const FrameLook& shown, const FrameLook& now) { return std::optional(join(shown.title_pixels, now.title_pixels)); }},
+        {"a message posted", {600, 400}, [](FrameLookTest&) { post_message(MessageKind::info, "Saved a.qhv"); },
+         [&](const FrameLook&, const FrameLook&) {
+             return std::optional(join(pixels(message_area(window_size)), pixels(notice_area(window_size))));
+         }},
+        {"a class dragged one unit", {600, 400}, [](FrameLookTest&) { class_list->px += 1.f; },
+         [](const FrameLook&, const FrameLook&) { return std::optional<sf::IntRect>(); }},
+        {"the canvas panned", {600, 400}, [](FrameLookTest&) { canvas_view.move(0.f, 13.f); },
+         [](const FrameLook&, const FrameLook&) { return std::optional<sf::IntRect>(); }},
+        {"a text typed", {600, 400}, [](FrameLookTest&) { input_buffer = "x"; },
+         [](const FrameLook&, const FrameLook&) { return std::optional<sf::IntRect>(); }},
+        {"the caret moved", {600, 400}, [](FrameLookTest&) { input_caret.at = 1; },
+         [](const FrameLook&, const FrameLook&) { return std::optional<sf::IntRect>(); }},
+    };
+    const sf::IntRect class_box(300, 150, 250, 95);  // class A's box in window pixels, at zoom 1
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        free_diagram();
+        ui_flags.reset();
+        reset_message_line();
+        input_buffer.clear();
+        input_caret = EditCaret{};
+        mode_flags.set(Mode::draw_classes);
+        canvas_view = sf::View(sf::FloatRect(0.f, 0.f, 1200.f, 820.f));
+        append_filled_class("A", "A", "x:int", "f():void", 300.f, 150.f, 250.f, 95.f);
+        pointer_at(c.pointer.x, c.pointer.y);
+        const FrameLook shown = look();
+        c.pass(*this);
+        const FrameLook now = look();
+        ASSERT_TRUE(frame_wanted(shown, now, {}));
+
+        const std::optional<sf::IntRect> damage = overlay_damage(shown, now);
+        const std::optional<sf::IntRect> holds = c.holds(shown, now);
+        if (!holds) {
+            EXPECT_FALSE(damage) << "drawn everywhere";
+            continue;
+        }
+        ASSERT_TRUE(damage);
+        EXPECT_GT(holds->width * holds->height, 0);
+        EXPECT_TRUE(contains(*damage, *holds));
+        EXPECT_FALSE(damage->intersects(class_box)) << "the canvas is not drawn again";
+    }
+    EXPECT_EQ(overlay_damage(look(), look()), sf::IntRect()) << "nothing changed, nothing drawn";
 }
