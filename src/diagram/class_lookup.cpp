@@ -16,6 +16,23 @@ std::string unique_name()
     }
 }
 
+ClassKeys class_keys()
+{
+    ClassKeys keys;
+    for (ClassRecord* r = class_list; r; r = r->next) keys.emplace(name_of(r->PrimaryKey), r);
+    return keys;
+}
+
+bool FindName(const std::string& key, ClassRecord** out, const ClassKeys& keys)
+{
+    std::cout << "step1\n";
+    const auto it = keys.find(key);
+    if (it == keys.end()) return false;
+    *out = it->second;
+    std::cout << "FindName:" << key << '\n';
+    return true;
+}
+
 bool FindName(std::string key, ClassRecord** out)
 {
     std::cout << "step1\n";

@@ -19,6 +19,7 @@
 #include <SFML/System/Clock.hpp>
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 struct PendingLink {
@@ -147,3 +148,10 @@ void forget_records(NodeView& view, const ClassRecord* r);
 
 // Finds the record keyed `key`; leaves *out unchanged when there is none.
 bool FindName(std::string key, ClassRecord** out);
+
+// Each key of class_list to its first class, the one FindName finds.
+using ClassKeys = std::unordered_map<std::string, ClassRecord*>;
+ClassKeys class_keys();
+// FindName in `keys` (made by class_keys from the list as it is), with the
+// same traces: for a loader that looks up both ends of a thousand links.
+bool FindName(const std::string& key, ClassRecord** out, const ClassKeys& keys);

@@ -147,9 +147,10 @@ bool load_buffer(NodeView& editor, const std::string& source)
 void convert_function(NodeView& editor, const ParsedProject& project)
 {
     for (const ParsedClass& entry : project.classes) read_class(editor, entry);
+    const ClassKeys keys = class_keys();
     for (const ParsedLink& entry : project.links) {
         std::cout << "convert_function .^$\n";
-        read_link(editor, entry);
+        read_link(editor, entry, &keys);
     }
 }
 
@@ -172,7 +173,7 @@ void read_class(NodeView& editor, const ParsedClass& entry)
     clear_staging_class(cm);
 }
 
-void read_link(NodeView& editor, const ParsedLink& entry)
+void read_link(NodeView& editor, const ParsedLink& entry, const ClassKeys* keys)
 {
     print_classes();
     LinkRecord& staging = editor.load_link;
@@ -185,8 +186,8 @@ void read_link(NodeView& editor, const ParsedLink& entry)
     const std::string to_key = name_of(staging.to->PrimaryKey);
     ClassRecord* from = nullptr;
     ClassRecord* to = nullptr;
-    const bool found_from = FindName(from_key, &from);
-    const bool found_to = FindName(to_key, &to);
+    const bool found_from = keys ? FindName(from_key, &from, *keys) : FindName(from_key, &from);
+    const bool found_to = keys ? FindName(to_key, &to, *keys) : FindName(to_key, &to);
     // Drawing and saving follow both ends of a link: one with a missing end is never made.
     if (found_from && found_to) {
         LinkRecord* l = new_link_record(from, staging.from_side, to, staging.to_side);

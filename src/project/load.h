@@ -42,8 +42,9 @@ void convert_function(NodeView& editor, const ParsedProject& project);
 // Stages the class entry in the editor's CM and appends a copy of it to class_list.
 void read_class(NodeView& editor, const ParsedClass& entry);
 
-// Appends the link entry's link when both its keys name a class.
-void read_link(NodeView& editor, const ParsedLink& entry);
+// Appends the link entry's link when both its keys name a class; `keys`, when
+// given, are class_list's (class_keys).
+void read_link(NodeView& editor, const ParsedLink& entry, const ClassKeys* keys = nullptr);
 
 // Six trace lines per class: keys, position and texts.
 void print_classes();

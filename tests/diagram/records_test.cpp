@@ -52,6 +52,29 @@ TEST_F(DiagramTest, FindNameTracesAndLeavesTheOutPointerWhenMissing)
     EXPECT_EQ(out, second);
 }
 
+// The loader's lookup in a map of the keys finds what FindName finds, the
+// first of two classes with one key included, and traces the same.
+TEST_F(DiagramTest, FindNameInTheKeysFindsWhatTheListWalkFinds)
+{
+    ClassRecord* first = add_class("Class", 0, 0);
+    add_class("Class(1)", 0, 0);
+    ClassRecord* twin = add_class("Class", 0, 0);
+    store_name(first->UserName, "Shown");
+    const ClassKeys keys = class_keys();
+    for (const std::string key : {"Class", "Class(1)", "Shown", "", "class", "Class(1"}) {
+        ClassRecord* sentinel = reinterpret_cast<ClassRecord*>(&sentinel);
+        ClassRecord* walked = sentinel;
+        ClassRecord* looked_up = sentinel;
+        ConsoleCapture console;
+        const bool found = FindName(key, &walked);
+        const std::string walk_traces = console.take_out();
+        EXPECT_EQ(FindName(key, &looked_up, keys), found) << key;
+        EXPECT_EQ(console.take_out(), walk_traces) << key;
+        EXPECT_EQ(looked_up, walked) << key;
+        EXPECT_NE(looked_up, twin);
+    }
+}
+
 TEST_F(DiagramTest, AppendingLinksBothDirections)
 {
     ClassRecord* a = add_class("Class", 0, 0);
