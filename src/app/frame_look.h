@@ -73,7 +73,7 @@ std::optional<sf::IntRect> overlay_damage(const FrameLook& shown, const FrameLoo
 // The smallest rectangle holding both; an empty one holds nothing.
 sf::IntRect join(const sf::IntRect& a, const sf::IntRect& b);
 
-// The window pixels a rectangle of the canvas covers, one pixel more about it
+// The window pixels a rectangle of the canvas covers, two pixels more about it
 // for the edges' smoothing, within the window.
 sf::IntRect canvas_pixels(const sf::RenderWindow& window, const sf::View& view, const sf::FloatRect& r);
 

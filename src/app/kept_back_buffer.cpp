@@ -8,11 +8,11 @@ constexpr int block = 8;
 
 } // namespace
 
-std::vector<std::uint8_t> KeptBackBuffer::read_blocks(const sf::RenderWindow& window) const
+std::vector<std::uint8_t> KeptBackBuffer::read_blocks(sf::RenderWindow& window) const
 {
     const sf::Vector2u size = window.getSize();
     std::vector<std::uint8_t> pixels;
-    if (size.x < 4 * block || size.y < 4 * block) return pixels;
+    if (size.x < 4 * block || size.y < 4 * block || !window.setActive(true)) return pixels;
     // The middle and four points about it: the canvas, the panel, the message line.
     const int xs[] = {static_cast<int>(size.x) / 2, static_cast<int>(size.x) / 8,
                       static_cast<int>(size.x) * 7 / 8};
@@ -27,7 +27,7 @@ std::vector<std::uint8_t> KeptBackBuffer::read_blocks(const sf::RenderWindow& wi
     return pixels;
 }
 
-void KeptBackBuffer::drawing(const sf::RenderWindow& window)
+void KeptBackBuffer::drawing(sf::RenderWindow& window)
 {
     if (window.getSize() != size_) {
         size_ = window.getSize();
@@ -41,15 +41,16 @@ void KeptBackBuffer::drawing(const sf::RenderWindow& window)
     first_.clear();
 }
 
-void KeptBackBuffer::presenting(const sf::RenderWindow& window)
+void KeptBackBuffer::presenting(sf::RenderWindow& window)
 {
     if (window.getSize() != size_) return;  // drawing() was not told of this size
     if (++presented_ == 1 && state_ == State::unknown) first_ = read_blocks(window);
 }
 
-DrawRegion::DrawRegion(const sf::RenderWindow& window, const sf::IntRect* region)
+DrawRegion::DrawRegion(sf::RenderWindow& window, const sf::IntRect* region)
 {
-    if (!region) return;
+    // The scissor belongs to the window's own context, which must be the current one.
+    if (!region || !window.setActive(true)) return;
     on_ = true;
     glEnable(GL_SCISSOR_TEST);
     const int height = static_cast<int>(window.getSize().y);

@@ -17,16 +17,16 @@
 class KeptBackBuffer {
 public:
     // Before a frame is drawn.
-    void drawing(const sf::RenderWindow& window);
+    void drawing(sf::RenderWindow& window);
     // Just before a frame drawn in full is presented.
-    void presenting(const sf::RenderWindow& window);
+    void presenting(sf::RenderWindow& window);
     // Whether the buffer a frame is drawn into holds the frame on screen.
     bool keeps() const { return state_ == State::keeps; }
 
 private:
     enum class State { unknown, keeps, loses };
 
-    std::vector<std::uint8_t> read_blocks(const sf::RenderWindow& window) const;
+    std::vector<std::uint8_t> read_blocks(sf::RenderWindow& window) const;
 
     State state_ = State::unknown;
     sf::Vector2u size_;
@@ -38,7 +38,7 @@ private:
 // ends; none (a null region) draws everywhere.
 class DrawRegion {
 public:
-    DrawRegion(const sf::RenderWindow& window, const sf::IntRect* region);
+    DrawRegion(sf::RenderWindow& window, const sf::IntRect* region);
     ~DrawRegion();
     DrawRegion(const DrawRegion&) = delete;
     DrawRegion& operator=(const DrawRegion&) = delete;

@@ -101,11 +101,31 @@ void DrawBatch::copy_since(std::size_t start, std::vector<sf::Vertex>& out) cons
     out.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(start), vertices_.end());
 }
 
+bool DrawBatch::opaque_plain(std::size_t triangle) const
+{
+    const sf::Vector2f white = atlas.white();
+    for (std::size_t i = triangle; i < triangle + 3; ++i)
+        if (vertices_[i].color.a != 255 || vertices_[i].texCoords != white) return false;
+    return true;
+}
+
 void DrawBatch::flush(sf::RenderTarget& target)
 {
-    if (vertices_.empty()) return;
-    sf::RenderStates states;
-    states.texture = &atlas.texture();
-    target.draw(vertices_.data(), vertices_.size(), sf::Triangles, states);
+    // Runs of opaque triangles of a plain colour are drawn without the atlas
+    // and without blending: the same pixels (an opaque colour times white
+    // replaces what lies below), at much less cost to a software renderer.
+    sf::RenderStates textured;
+    textured.texture = &atlas.texture();
+    const sf::RenderStates plain(sf::BlendNone);
+    const std::size_t n = vertices_.size() - vertices_.size() % 3;
+    std::size_t start = 0;
+    bool run_plain = n > 0 && opaque_plain(0);
+    for (std::size_t i = 3; i <= n; i += 3) {
+        const bool next_plain = i < n && opaque_plain(i);
+        if (i < n && next_plain == run_plain) continue;
+        target.draw(vertices_.data() + start, i - start, sf::Triangles, run_plain ? plain : textured);
+        start = i;
+        run_plain = next_plain;
+    }
     vertices_.clear();
 }

@@ -51,6 +51,8 @@ private:
     // A convex polygon as a fan about its first point.
     void add_polygon(const sf::Vector2f* points, std::size_t n, sf::Vector2f at, sf::Color c);
     void add(sf::Vector2f p, sf::Color c) { vertices_.emplace_back(p, c, atlas.white()); }
+    // Whether the triangle starting at vertex `triangle` is opaque and untextured.
+    bool opaque_plain(std::size_t triangle) const;
 
     std::vector<sf::Vertex> vertices_;
     sf::FloatRect view_rect_;

@@ -44,6 +44,14 @@ crop "$WORK/before.png" $((WW - 57)) 0 26 20 "$WORK/maximize_plain.png"
 same_image "$WORK/maximize_now.png" "$WORK/maximize_plain.png" || fail "maximise highlighted too"
 pass "hover highlights"
 
+# Back where it was: the frames that drew only the highlights' regions leave
+# the window as it was, pixel for pixel.
+move 700 400
+settle
+shot "$WORK/back.png"
+same_image "$WORK/back.png" "$WORK/after.png" || fail "the window differs once the highlights have gone"
+pass "highlights gone without a trace"
+
 # Arrow keys pan from the key state, focus or not: a class on the canvas moves
 # the other way by 800 canvas units a second.
 outline_box() {
