@@ -55,6 +55,7 @@ wait_for 20 has_attributes 'z:int' || fail "QUILLHAVEN_QUIET=1: the edit was not
 sleep 0.5
 nothing_on_stdout "QUILLHAVEN_QUIET=1"
 pass "QUILLHAVEN_QUIET=1: opened, edited and saved with nothing on standard output"
+kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=""
 
 # --- The default program keeps its traces.
 app_start "$WORK/quiet.qhv"
