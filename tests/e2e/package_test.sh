@@ -28,10 +28,10 @@ for needed in libsfml-graphics2.5 libsfml-window2.5 libsfml-system2.5 libx11-6 l
               fonts-firacode fonts-roboto-unhinted "zenity | kdialog"; do
     grep -qF "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
-# Nothing beyond the libraries the executable links (Graphviz's among them), the
-# fonts and the dialogs.
+# Nothing beyond the libraries the executable links (Graphviz's and OpenGL's
+# among them), the fonts and the dialogs.
 extra=$(tr ',' '\n' <<<"$depends" | sed 's/ *(.*//; s/^ *//' |
-        grep -vxE 'libc6|libgcc-s1|libstdc\+\+6|libx11-6|libsfml-(graphics|window|system)2\.5|libgvc6|libcgraph6|libcdt5|fonts-firacode|fonts-roboto-unhinted|zenity \| kdialog' || true)
+        grep -vxE 'libc6|libgcc-s1|libstdc\+\+6|libx11-6|libsfml-(graphics|window|system)2\.5|libgvc6|libcgraph6|libcdt5|libgl1|fonts-firacode|fonts-roboto-unhinted|zenity \| kdialog' || true)
 [ -z "$extra" ] || fail "unexpected dependencies: $extra"
 pass "control fields and dependencies ($depends)"
 
