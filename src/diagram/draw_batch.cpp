@@ -113,7 +113,8 @@ void DrawBatch::flush(sf::RenderTarget& target)
 {
     // Runs of opaque triangles of a plain colour are drawn without the atlas
     // and without blending: the same pixels (an opaque colour times white
-    // replaces what lies below), at much less cost to a software renderer.
+    // replaces what lies below), and a software renderer fills them with less
+    // work per pixel (big boxes; the texts' glyphs still cost the most).
     sf::RenderStates textured;
     textured.texture = &atlas.texture();
     const sf::RenderStates plain(sf::BlendNone);
