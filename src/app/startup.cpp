@@ -27,11 +27,23 @@ void centre_on_desktop(sf::RenderWindow& window)
                         (screen.height - static_cast<int>(size.y)) / 2});
 }
 
+// The session whose unsaved work a lost display must not take with it.
+AppContext* running_app = nullptr;
+
+// The display is gone: what is unsaved goes into its recovery copy, which the
+// next start offers, and the traces so far reach their reader.
+void keep_work_as_display_is_lost()
+{
+    if (running_app) close_document(*running_app);
+    std::cout.flush();
+}
+
 } // namespace
 
 int run_application(const std::wstring& project)
 {
     platform::hide_console();
+    platform::on_display_lost(keep_work_as_display_is_lost);
     std::future<ProjectFileRead> startup_read = start_reading_project(project);
     std::mt19937 rng(std::random_device{}());
 
@@ -86,11 +98,13 @@ int run_application(const std::wstring& project)
             announce_recovery(document);
             AppContext app{window, main_w, rng, startup_path, std::move(startup_read), canvas_editor,
                            loader_editor, file_dialog, panel, document, {}};
+            running_app = &app;
             while (window.isOpen()) {
                 wait_for_pass(main_w, app.loop.pace);
                 run_frame(app);
                 pass_finished(app.loop);
             }
+            running_app = nullptr;
             gates_thread.stop();
             close_document(app);
         }

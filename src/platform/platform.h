@@ -51,6 +51,14 @@ std::string environment_value(const char* name);
 // on: on Linux the graphics library ends the process when it finds none.
 bool display_available();
 
+// When the connection to the display breaks (the X server ended or went away),
+// `last_words` runs, if the break was found on the thread that called this,
+// and the program ends at once with status 1. Ending the usual way would run
+// the destructors of objects that other threads still wait on, and the
+// program would hang, holding its lock on its recovery copies. Windows has no
+// such break: there it does nothing.
+void on_display_lost(void (*last_words)());
+
 struct ScreenSize {
     int width;
     int height;

@@ -54,6 +54,28 @@ bool display_available()
     return display && *display;
 }
 
+namespace {
+
+void (*display_lost_words)() = nullptr;
+std::thread::id display_lost_thread;
+
+int display_lost(Display*)
+{
+    static const char message[] = "The connection to the display was lost\n";
+    (void)!write(STDERR_FILENO, message, sizeof message - 1);
+    if (display_lost_words && std::this_thread::get_id() == display_lost_thread) display_lost_words();
+    _exit(1);
+}
+
+} // namespace
+
+void on_display_lost(void (*last_words)())
+{
+    display_lost_words = last_words;
+    display_lost_thread = std::this_thread::get_id();
+    XSetIOErrorHandler(display_lost);
+}
+
 ScreenSize screen_size()
 {
     const sf::VideoMode mode = sf::VideoMode::getDesktopMode();

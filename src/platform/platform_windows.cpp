@@ -86,6 +86,8 @@ std::string environment_value(const char* name)
 
 bool display_available() { return true; }
 
+void on_display_lost(void (*)()) {}
+
 ScreenSize screen_size() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
 void minimize_window(NativeWindow w) { ShowWindow(reinterpret_cast<HWND>(w), SW_MINIMIZE); }
