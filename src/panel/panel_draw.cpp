@@ -5,16 +5,6 @@
 
 namespace {
 
-void draw_glyphs(SidePanel& panel)
-{
-    panel.glyph_target.clear(sf::Color(0, 0, 0, 0));
-    panel.glyph_target.draw(panel.close_line_a);
-    panel.glyph_target.draw(panel.close_line_b);
-    panel.glyph_target.draw(panel.maximize_box);
-    panel.glyph_target.draw(panel.minimize_line);
-    panel.glyph_target.display();
-}
-
 // A tilted text mapped through the zoomed canvas view lands a hair off its
 // pixels, enough to change an edge pixel by one colour step from one zoom to the
 // next. Drawn in window pixels it never moves.
@@ -87,7 +77,6 @@ void draw_panel(SidePanel& panel)
 
     draw_project_title(panel);
 
-    draw_glyphs(panel);
     target.draw(panel.glyph_strip);
     if (ui_flags.test(Ui::hover_close) || ui_flags.test(Ui::hover_minimize) ||
         ui_flags.test(Ui::hover_maximize) || ui_flags.test(Ui::hover_add))
