@@ -57,9 +57,8 @@ SidePanel::SidePanel(sf::RenderTarget& target)
     set_line(close_line_b, {{62, 0}, {52, 10}});
     set_line(maximize_box, {{26, 0}, {36, 0}, {36, 10}, {25, 10}, {26, 0}});
     set_line(minimize_line, {{0, 5}, {10, 5}});
-    // The glyphs never change: drawn here once, not in every frame, where
-    // drawing into another target in the middle of the window's drawing makes
-    // a software renderer finish the window's drawing so far and begin again.
+    // The glyphs never change: drawn into their texture once, not in the
+    // middle of every frame.
     glyph_target.clear(sf::Color(0, 0, 0, 0));
     for (const sf::VertexArray* glyph : {&close_line_a, &close_line_b, &maximize_box, &minimize_line})
         glyph_target.draw(*glyph);
