@@ -155,6 +155,8 @@ panel_parts() {
 }
 
 # app_wait_exit [seconds]: waits for the program to end and prints its status.
+# Send its output to a file, never through $( ): a subshell cannot wait for
+# this shell's child, and bash then gives -1 in place of the status.
 app_wait_exit() {
     local end=$((SECONDS + ${1:-10}))
     while kill -0 "$APP_PID" 2>/dev/null; do
