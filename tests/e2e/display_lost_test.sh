@@ -22,7 +22,6 @@ qhv_dump "$(copies)" >"$WORK/first.txt"; grep -q "^class Class(1)|B|400|150|" "$
 kill "$XVFB_PID"
 wait "$XVFB_PID" 2>/dev/null || true
 XVFB_PID=""
-# Not in a command substitution: a subshell cannot wait for the shell's child.
 app_wait_exit 10 >"$WORK/status" || fail "the program did not end when its display went away"
 [ "$(cat "$WORK/status")" = 1 ] || fail "exit status $(cat "$WORK/status")"
 grep -qx "The connection to the display was lost" "$WORK/err.txt" || fail "no word of the lost display"
