@@ -12,7 +12,7 @@ void drag_class(NodeView& view)
     const Point p = pointer();
     const bool pressed = mouse_flags.test(Mouse::left_pending);
 
-    const float kw = text_bounds(view, view.name_text, r->PrimaryKey).width;
+    const float kw = name_extent(view, *r).x;
     view.name_text.setPosition(name_geometry(box_geometry(*r), {kw, 0}).text);
 
     if (view.press_fresh && view.press_target == r && in_header(b, p) && !over_name(b, kw, p) &&

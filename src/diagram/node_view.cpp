@@ -86,6 +86,13 @@ sf::FloatRect text_bounds(NodeView& view, const sf::Text& text, const std::strin
     return text_bounds(view.batch.atlas, text.getFont(), text.getCharacterSize(), s);
 }
 
+sf::Vector2f name_extent(NodeView& view, const ClassRecord& r)
+{
+    const sf::FloatRect key = text_bounds(view, view.name_text, r.PrimaryKey);
+    const sf::FloatRect shown = text_bounds(view, view.name_text, name_of(r.UserName));
+    return {std::max(key.width, shown.width), std::max(key.height, shown.height)};
+}
+
 void forget_records(NodeView& view, const ClassRecord* r)
 {
     const auto held = [r](const char* key) { return !r || same_key(key, r->PrimaryKey); };

@@ -132,6 +132,10 @@ struct NodeView {
 // The bounds of `s` in the font and size of `text`, as `text` would measure it.
 sf::FloatRect text_bounds(NodeView& view, const sf::Text& text, const std::string& s);
 
+// The size of the part of a class's header that is its name: the name it shows,
+// and never less than its key's text, where an emptied name is still found.
+sf::Vector2f name_extent(NodeView& view, const ClassRecord& r);
+
 // Creates a class record and appends it to class_list. With from_CM false the
 // record is a new class keyed `name` at (x, y); with from_CM true it is a copy
 // of the view's staging record CM (name, x and y are then ignored).

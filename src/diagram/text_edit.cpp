@@ -196,9 +196,9 @@ void edit_name(NodeView& view)
 {
     ClassRecord& r = *view.cursor;
     const BoxRect b = box_of(r);
-    const sf::FloatRect k = text_bounds(view, view.name_text, r.PrimaryKey);
-    view.name_text.setPosition(name_geometry(box_geometry(r), {k.width, k.height}).text);
-    run_editor(view, Section::name, in_name_zone(b, k.width, k.height, pointer()));
+    const sf::Vector2f k = name_extent(view, r);
+    view.name_text.setPosition(name_geometry(box_geometry(r), k).text);
+    run_editor(view, Section::name, in_name_zone(b, k.x, k.y, pointer()));
 }
 
 void edit_attributes(NodeView& view)

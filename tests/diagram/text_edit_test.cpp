@@ -515,3 +515,34 @@ TEST_F(TextEdit, ANameTakesAnyLetterAndStopsAt32BytesOnACharacterBoundary)
     frame(900, 900);
     EXPECT_EQ(name_of(r->UserName).size(), 32u);
 }
+
+// A renamed class is edited and placed by the name it shows, not by its key:
+// the first letters of a long name lie beyond the key "Class".
+TEST_F(TextEdit, TheShownNameIsWhereAPressEditsIt)
+{
+    ClassRecord* r = add_class("Class", 100, 100);
+    store_name(r->UserName, "WheelAssemblyController");
+    const float half = text_bounds(*view, view->name_text, "WheelAssemblyController").width / 2;
+    const float key_half = text_bounds(*view, view->name_text, "Class").width / 2;
+    ASSERT_GT(half, key_half + 20);
+    const float first_letter = 225 - half + 3;
+    press(first_letter, 108);
+    EXPECT_TRUE(view->name_editing) << "a press on the name's first letter starts its edit";
+    EXPECT_FALSE(view->dragging);
+    release(first_letter, 108);
+    press(first_letter, 108);
+    EXPECT_TRUE(view->name_editing) << "a press on the edited name stays in the edit";
+    EXPECT_EQ(input_caret.at, 0u);
+    release(first_letter, 108);
+    EXPECT_EQ(r->px, 100);
+
+    // Emptied, the name is still found where the key's text stands.
+    input_buffer.clear();
+    frame(900, 900);
+    press(900, 900);
+    release(900, 900);
+    EXPECT_FALSE(view->name_editing);
+    press(225, 108);
+    EXPECT_TRUE(view->name_editing);
+    release(225, 108);
+}
