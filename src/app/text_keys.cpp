@@ -21,7 +21,16 @@ bool edited_font_shows(char32_t c)
 void insert(const std::string& utf8, bool pasted)
 {
     const Refused r = insert_text(input_buffer, input_caret, utf8, edited_font_shows);
-    if (pasted && r.characters > 0) report_info(wording::paste_left_out(r.characters));
+    if (r.characters == 0) return;
+    if (pasted) report_info(wording::paste_left_out(r.characters));
+    else if (r.field_end) report_info(wording::not_typed_field_end());
+    else report_info(wording::text_full(input_caret.capacity));
+}
+
+// Backspace, Delete and a cut: a deletion that would join the field end bytes says so.
+void erase(bool forward, bool word)
+{
+    if (!erase_text(input_buffer, input_caret, forward, word)) report_info(wording::not_deleted_field_end());
 }
 
 bool move_key(const sf::Event::KeyEvent& key)
@@ -65,7 +74,7 @@ bool clipboard_key(const sf::Event::KeyEvent& key)
         const std::string selected = selected_text(input_buffer, input_caret);
         if (selected.empty()) return true;
         platform::set_clipboard_text(selected);
-        if (key.code == sf::Keyboard::X) erase_text(input_buffer, input_caret, false, false);
+        if (key.code == sf::Keyboard::X) erase(false, false);
         return true;
     }
     case sf::Keyboard::V:
@@ -110,7 +119,7 @@ bool text_key(const sf::Event::KeyEvent& key)
     switch (key.code) {
     case sf::Keyboard::BackSpace:
     case sf::Keyboard::Delete:
-        erase_text(input_buffer, input_caret, key.code == sf::Keyboard::Delete, key.control);
+        erase(key.code == sf::Keyboard::Delete, key.control);
         return true;
     case sf::Keyboard::Tab:
         ui_flags.set(key.shift ? Ui::back_tab_request : Ui::tab_request);

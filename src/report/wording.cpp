@@ -34,6 +34,21 @@ std::string paste_left_out(std::size_t characters)
     return "Pasted without " + count(characters, "character", "characters") + " the text cannot hold";
 }
 
+std::string text_full(std::size_t capacity)
+{
+    return "Not typed: this text holds at most " + std::to_string(capacity) + " bytes";
+}
+
+std::string not_typed_field_end()
+{
+    return "Not typed: a project file cannot store \"\\_$\" in a text";
+}
+
+std::string not_deleted_field_end()
+{
+    return "Not deleted: a project file cannot store \"\\_$\" in a text";
+}
+
 std::string project_title(const std::string& path, bool modified)
 {
     return (path.empty() ? std::string("Untitled") : file_name_of(path)) + (modified ? " \xE2\x80\xA2" : "");

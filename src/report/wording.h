@@ -104,6 +104,11 @@ std::string cannot_show_character(char32_t c);
 // Characters a paste left out: control characters, ones the fonts cannot show,
 // line breaks in a name, what did not fit, the field end bytes.
 std::string paste_left_out(std::size_t characters);
+// A typed character the edited text has no room for (`capacity` bytes), and a
+// key that would put into it the bytes that end a field in a project file.
+std::string text_full(std::size_t capacity);
+std::string not_typed_field_end();
+std::string not_deleted_field_end();
 
 // The title strip: the project's file name, or "Untitled", and a mark while it
 // has unsaved changes.

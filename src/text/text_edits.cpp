@@ -63,10 +63,12 @@ Refused insert_text(std::string& s, EditCaret& c, const std::string& utf8,
         const bool holds = printable(ch) && !(ch == '\n' && c.single_line) &&
                            out.size() + bytes.size() + rest.size() <= c.capacity;
         const bool seen = holds && (ch == '\n' || !shows || shows(ch));
-        if (!seen || ends_field_near(out + bytes + rest.substr(0, field_end_size - 1), out.size(),
-                                     out.size() + bytes.size())) {
+        const bool ends_field = seen && ends_field_near(out + bytes + rest.substr(0, field_end_size - 1),
+                                                        out.size(), out.size() + bytes.size());
+        if (!seen || ends_field) {
             ++refused.characters;
             refused.unshown |= holds && !seen;
+            refused.field_end |= ends_field;
             continue;
         }
         out += bytes;

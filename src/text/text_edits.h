@@ -24,6 +24,7 @@ bool printable(char32_t c);
 struct Refused {
     std::size_t characters = 0;  // characters dropped
     bool unshown = false;        // among them, one that `shows` refused
+    bool field_end = false;      // among them, one that would have ended a field
 };
 
 // Replaces the selection with the characters of `utf8`, each taken on its own:

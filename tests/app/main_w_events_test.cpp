@@ -1,6 +1,7 @@
 #include "app/keyboard.h"
 #include "app/main_w.h"
 #include "platform/platform.h"
+#include "report/message_line.h"
 #include "state/shared_state.h"
 #include "support/console_capture.h"
 
@@ -214,6 +215,39 @@ TEST_F(MainWEvents, TypedTextGoesInAtTheCaret)
     mode_flags.set(Mode::text_input);
     feed(typed(13));
     EXPECT_EQ(input_buffer, "\n\r");
+}
+
+// A key the text cannot take says why, as a paste does: a full field, or the
+// three bytes a project file ends a field with.
+TEST_F(MainWEvents, ARefusedKeySaysWhy)
+{
+    reset_message_line();
+    mode_flags.set(Mode::text_input);
+    input_caret.capacity = 4;
+    for (sf::Uint32 c : {'a', 'b', 'c', 'd'}) feed(typed(c));
+    EXPECT_FALSE(shown_message()) << "what goes in needs no word";
+    feed(typed('e'));
+    EXPECT_EQ(input_buffer, "abcd");
+    ASSERT_TRUE(shown_message());
+    EXPECT_EQ(shown_message()->text, "Not typed: this text holds at most 4 bytes");
+
+    reset_message_line();
+    input_buffer = "\\_";
+    input_caret = EditCaret{};
+    input_caret.at = input_caret.anchor = 2;
+    feed(typed('$'));
+    EXPECT_EQ(input_buffer, "\\_");
+    ASSERT_TRUE(shown_message());
+    EXPECT_EQ(shown_message()->text, "Not typed: a project file cannot store \"\\_$\" in a text");
+
+    reset_message_line();
+    input_buffer = "\\_x$";
+    input_caret.at = input_caret.anchor = 3;
+    feed(key(sf::Keyboard::BackSpace));
+    EXPECT_EQ(input_buffer, "\\_x$");
+    ASSERT_TRUE(shown_message());
+    EXPECT_EQ(shown_message()->text, "Not deleted: a project file cannot store \"\\_$\" in a text");
+    reset_message_line();
 }
 
 TEST_F(MainWEvents, DuringAnEditTheKeysAreTheText)
