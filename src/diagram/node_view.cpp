@@ -1,5 +1,6 @@
 #include "diagram/node_view.h"
 
+#include "diagram/box_of.h"
 #include "state/shared_state.h"
 
 #include <cmath>
@@ -89,6 +90,7 @@ sf::FloatRect text_bounds(NodeView& view, const sf::Text& text, const std::strin
 sf::Vector2f name_extent(NodeView& view, const ClassRecord& r)
 {
     const sf::FloatRect key = text_bounds(view, view.name_text, r.PrimaryKey);
+    if (same_key(r.UserName, r.PrimaryKey) || !inside_box(box_of(r), pointer())) return {key.width, key.height};
     const sf::FloatRect shown = text_bounds(view, view.name_text, name_of(r.UserName));
     return {std::max(key.width, shown.width), std::max(key.height, shown.height)};
 }

@@ -134,6 +134,8 @@ sf::FloatRect text_bounds(NodeView& view, const sf::Text& text, const std::strin
 
 // The size of the part of a class's header that is its name: the name it shows,
 // and never less than its key's text, where an emptied name is still found.
+// Only a press inside the box acts on its name, so with the pointer elsewhere
+// the key's text is all that is measured: the pass over every class stays cheap.
 sf::Vector2f name_extent(NodeView& view, const ClassRecord& r);
 
 // Creates a class record and appends it to class_list. With from_CM false the
