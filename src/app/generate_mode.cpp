@@ -132,6 +132,11 @@ bool put_file(const std::wstring& path, const std::string& bytes, bool replace)
     const fs::path file = platform::fs_path(path);
     std::error_code ec;
     if (fs::exists(file, ec)) {
+        // A folder (or a device) there is nothing of the user's to keep: the file cannot be written.
+        if (!fs::is_regular_file(file, ec)) {
+            std::cerr << wording::cannot_write(shown) << ": it is not a file\n";
+            return false;
+        }
         if (same_content(file, bytes)) {
             result_out() << "Unchanged " << shown << '\n';
             return true;

@@ -66,6 +66,18 @@ printf 'not a project' >"$WORK/bad.qhv"
 grep -qF "bad.qhv" "$WORK/status.err" || fail "the malformed project was not named: $(cat "$WORK/status.err")"
 pass "usage errors exit with 2, unreadable projects with 1"
 
+# A folder standing where a file goes is no user's file kept: it is an error.
+python3 "$E2E_DIR/qhv_make.py" "$WORK/blocked.qhv" Twin 'a:int' ''
+mkdir -p "$WORK/blocked/Twin.h"
+status=0
+(cd "$WORK" && env -u DISPLAY "$APP" --generate "$WORK/blocked.qhv" "$WORK/blocked" >/dev/null 2>"$WORK/blocked.err") ||
+    status=$?
+[ "$status" = 1 ] || fail "a folder in place of Twin.h gave status $status: $(cat "$WORK/blocked.err")"
+grep -qxF "Error: could not write $WORK/blocked/Twin.h: it is not a file" "$WORK/blocked.err" ||
+    fail "the folder in the way was not reported: $(cat "$WORK/blocked.err")"
+[ -f "$WORK/blocked/Twin.cpp" ] || fail "the source beside the blocked header was not written"
+pass "a folder where a generated file goes is an error, with status 1"
+
 # A copied class left with its name writes the same files as its original:
 # only the last one's files are written, the other is refused with status 1.
 python3 "$E2E_DIR/qhv_make.py" "$WORK/twins.qhv" Twin 'a:int' '' Twin 'b:int' ''
