@@ -63,6 +63,14 @@ std::string cannot_save(const std::string& path, const std::string& reason)
 
 std::string cannot_save_project(const std::string& problem) { return "Cannot save the project: " + problem; }
 
+std::string saved_names_cut(const std::string& path, const std::string& name, std::size_t kept, std::size_t others)
+{
+    std::string s = saved(path) + ", but a project file keeps only the first " + std::to_string(kept) +
+                    " bytes of a class name: " + quoted(name) + " is kept as " + quoted(name.substr(0, kept));
+    if (others > 0) s += " (and " + std::to_string(others) + " more)";
+    return s + "; shorten the names to keep them whole";
+}
+
 std::string opened(const std::string& path, std::size_t classes, std::size_t links, std::size_t links_skipped)
 {
     std::string s = "Opened " + file_name_of(path) + ": " + count(classes, "class", "classes") + ", " +
@@ -153,6 +161,13 @@ std::string generated(std::size_t files, const std::string& folder)
 std::string name_cannot_be_file(const std::string& name)
 {
     return "Error: the class name " + quoted(name) + " cannot be a file name; no files written for it";
+}
+
+std::string same_files_as(const std::string& name, const std::string& later)
+{
+    const std::string why = name == later ? "" : " (file names that differ only in case are one file on Windows)";
+    return "Error: the class " + quoted(name) + " is not generated: the class " + quoted(later) +
+           " after it writes the same files" + why;
 }
 
 std::string cannot_write(const std::string& path) { return "Error: could not write " + path; }
