@@ -77,9 +77,13 @@ bool clipboard_key(const sf::Event::KeyEvent& key)
         if (key.code == sf::Keyboard::X) erase(false, false);
         return true;
     }
-    case sf::Keyboard::V:
-        insert(platform::clipboard_text(), true);
+    case sf::Keyboard::V: {
+        // An empty clipboard (or one that did not answer) pastes nothing, and
+        // takes no selected text away either.
+        const std::string pasted = platform::clipboard_text();
+        if (!pasted.empty()) insert(pasted, true);
         return true;
+    }
     default:
         return false;
     }

@@ -1,5 +1,6 @@
 #include "app/keyboard.h"
 #include "app/main_w.h"
+#include "platform/clipboard.h"
 #include "platform/platform.h"
 #include "report/message_line.h"
 #include "state/shared_state.h"
@@ -248,6 +249,20 @@ TEST_F(MainWEvents, ARefusedKeySaysWhy)
     ASSERT_TRUE(shown_message());
     EXPECT_EQ(shown_message()->text, "Not deleted: a project file cannot store \"\\_$\" in a text");
     reset_message_line();
+}
+
+// Ctrl+V with nothing on the clipboard leaves the selection as it was.
+TEST_F(MainWEvents, PastingNothingKeepsTheSelection)
+{
+    mode_flags.set(Mode::text_input);
+    input_buffer = "x:int";
+    feed(key(sf::Keyboard::A, true));
+    platform::set_clipboard_text("");
+    feed(key(sf::Keyboard::V, true));
+    EXPECT_EQ(input_buffer, "x:int");
+    platform::set_clipboard_text("y");
+    feed(key(sf::Keyboard::V, true));
+    EXPECT_EQ(input_buffer, "y") << "a paste replaces the selection";
 }
 
 TEST_F(MainWEvents, DuringAnEditTheKeysAreTheText)
