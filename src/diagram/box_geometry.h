@@ -51,7 +51,7 @@ struct BoxGeometry {
     float name_field_height;
     // The zones. The handle zones are before the view's handle margin.
     Edges header;  // the strip by which the box is dragged
-    Edges attr_zone, method_zone;  // 17 units an attribute line, one less than drawn
+    Edges attr_zone, method_zone;  // split at the section line
     Edges left_handle_zone, right_handle_zone, bottom_handle_zone;
 };
 
@@ -78,8 +78,9 @@ inline BoxGeometry box_geometry(BoxRect b, std::uint32_t attr_lines, std::uint32
     g.edited_height = static_cast<float>((attr_lines + method_lines) * 18 + 61);
     g.name_field_height = static_cast<float>(method_lines * 7 + 10);
     g.header = {x, y, right, y + 25};
-    g.attr_zone = {x, y + 25, right, y + A * 17 + 40};
-    g.method_zone = {x, y + A * 17 + 42, right, bottom};
+    // The sections meet at the section line, as their lines are drawn.
+    g.attr_zone = {x, y + 25, right, g.section_line};
+    g.method_zone = {x, g.section_line + 2, right, bottom};
     g.left_handle_zone = {x - 5, middle - 7, x + 5, middle + 5};
     g.right_handle_zone = {right - 5, middle - 7, right + 5, middle + 5};
     g.bottom_handle_zone = {centre - 5, bottom - 7, centre + 5, bottom + 5};

@@ -39,8 +39,8 @@ void type_text(MainW& app, const std::string& ascii)
 } // namespace
 
 // A class at (100, 100), 250 x 95: its name is centred on x 225 at the top,
-// the attribute section runs from y 125 to 157 (one line), the method section
-// from y 159 to 195.
+// the attribute section runs from y 125 to 158 (one line), the method section
+// from y 160 to 195.
 using TextEdit = InteractionTest;
 
 TEST_F(TextEdit, HoveringOverASectionOnlySaysSo)

@@ -60,17 +60,20 @@ TEST(Zones, BoxHeaderAndName)
     EXPECT_FALSE(over_name(box, 40, {248, 110}));
 }
 
-TEST(Zones, SectionsFollowTheAttributeLineCountAtSeventeenUnitsALine)
+// The attribute section reaches down to the line under it, a line step for
+// each attribute line, so that a press on its last line edits the attributes
+// however many there are.
+TEST(Zones, SectionsFollowTheAttributeLineCount)
 {
     const struct {
         std::uint32_t lines;
         float y;
         bool attr, method;
     } table[] = {
-        {1, 125, false, false},     {1, 125.01f, true, false}, {1, 156.99f, true, false},
-        {1, 157, false, false},     {1, 158, false, false},    {1, 159, false, false},
-        {1, 159.01f, false, true},  {1, 194.99f, false, true}, {1, 195, false, false},
-        {2, 173.99f, true, false},  {2, 174, false, false},    {2, 176.01f, false, true},
+        {1, 125, false, false},     {1, 125.01f, true, false}, {1, 157.99f, true, false},
+        {1, 158, false, false},     {1, 159, false, false},    {1, 160, false, false},
+        {1, 160.01f, false, true},  {1, 194.99f, false, true}, {1, 195, false, false},
+        {2, 175.99f, true, false},  {2, 176, false, false},    {2, 178.01f, false, true},
     };
     for (const auto& t : table) {
         EXPECT_EQ(in_attr_zone(box, t.lines, {200, t.y}), t.attr) << t.lines << " lines, y " << t.y;
@@ -78,4 +81,11 @@ TEST(Zones, SectionsFollowTheAttributeLineCountAtSeventeenUnitsALine)
     }
     EXPECT_FALSE(in_attr_zone(box, 1, {100, 140}));
     EXPECT_FALSE(in_method_zone(box, 1, {350, 180}));
+
+    // Forty attribute lines and one method line, in a box of the height drawn for them.
+    const BoxRect tall{100, 100, 250, 41 * 18 + 61};
+    const float last_line = 125 + 39 * 18 + 9;
+    EXPECT_TRUE(in_attr_zone(tall, 40, {200, last_line}));
+    EXPECT_FALSE(in_method_zone(tall, 40, {200, last_line}));
+    EXPECT_TRUE(in_method_zone(tall, 40, {200, 100 + 40 * 18 + 50 + 9})) << "the method line";
 }
