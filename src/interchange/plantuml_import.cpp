@@ -72,12 +72,13 @@ bool message_arrow(std::string_view arrow)
     return p == arrow.size() && (dash_count == 1 || dash_count == 2) && heads <= 2 && (left_head || heads > 0);
 }
 
-// A label's reading marks: "owns >" or "< drives".
+// A label's reading marks: "owns >" or "< drives"; the marks of a stereotype
+// ("<<create>>") are no reading marks.
 std::string label_text(std::string_view label)
 {
     std::string_view t = trimmed(label);
-    if (starts_with(t, "<")) t = trimmed(t.substr(1));
-    if (ends_with(t, ">")) t = trimmed(t.substr(0, t.size() - 1));
+    if (starts_with(t, "<") && !starts_with(t, "<<")) t = trimmed(t.substr(1));
+    if (ends_with(t, ">") && !ends_with(t, ">>")) t = trimmed(t.substr(0, t.size() - 1));
     return std::string(t);
 }
 

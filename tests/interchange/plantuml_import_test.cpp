@@ -116,6 +116,19 @@ TEST(PlantumlImport, EndsAndLabelsGoWithTheirClasses)
     EXPECT_NE(loop.from_side, loop.to_side);
 }
 
+// A stereotype written as a label keeps its guillemet marks: only a single
+// '<' or '>' at an end is a reading mark.
+TEST(PlantumlImport, AStereotypeLabelKeepsItsMarks)
+{
+    const TextImport t = puml("Factory ..> Product : <<create>>\n"
+                              "Client ..> Service : <<use>> >\n"
+                              "Loop ..> Loop : < <<call>>\n");
+    ASSERT_TRUE(t.ok) << t.reason;
+    EXPECT_EQ(links_of(t), (Strings{"Factory -dependency-> Product <<create>>",
+                                    "Client -dependency-> Service <<use>>",
+                                    "Loop -dependency-> Loop <<call>>"}));
+}
+
 TEST(PlantumlImport, NamesQuotedAliasedQualifiedAndGeneric)
 {
     const TextImport t = puml("class \"Long name\" as L\n"
