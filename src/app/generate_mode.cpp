@@ -132,6 +132,11 @@ bool put_file(const std::wstring& path, const std::string& bytes, bool replace)
     const fs::path file = platform::fs_path(path);
     std::error_code ec;
     if (fs::exists(file, ec)) {
+        // A folder (or a device) there is nothing of the user's to keep: the file cannot be written.
+        if (!fs::is_regular_file(file, ec)) {
+            std::cerr << wording::cannot_write(shown) << ": it is not a file\n";
+            return false;
+        }
         if (same_content(file, bytes)) {
             result_out() << "Unchanged " << shown << '\n';
             return true;
@@ -191,11 +196,17 @@ int run_generate_mode(const std::vector<std::string>& args)
     std::ostringstream no_trace;
     const RelatedDiagram related = relate(diagram);
     for (const std::string& line : related.problems) std::cerr << line << '\n';
+    const std::vector<std::size_t> clashes = file_name_clashes(diagram.classes);
     for (std::size_t i = 0; i < diagram.classes.size(); ++i) {
         const ClassSource& cls = diagram.classes[i];
         const std::wstring wide_name = platform::from_utf8(cls.name);
         if (!usable_file_name(cls.name)) {
             std::cerr << wording::name_cannot_be_file(cls.name) << '\n';
+            all_written = false;
+            continue;
+        }
+        if (clashes[i] != no_clash) {
+            std::cerr << wording::same_files_as(cls.name, diagram.classes[clashes[i]].name) << '\n';
             all_written = false;
             continue;
         }

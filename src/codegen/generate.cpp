@@ -37,8 +37,10 @@ const std::wstring& data_folder()
 std::vector<std::wstring> generated_file_names(const std::vector<ClassSource>& classes)
 {
     std::vector<std::wstring> names;
-    for (const ClassSource& cls : classes) {
-        if (!usable_file_name(cls.name)) continue;
+    const std::vector<std::size_t> clashes = file_name_clashes(classes);
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        const ClassSource& cls = classes[i];
+        if (!usable_file_name(cls.name) || clashes[i] != no_clash) continue;
         const std::wstring wide_name = platform::from_utf8(cls.name);
         names.push_back(wide_name + L".h");
         names.push_back(wide_name + L".cpp");
@@ -54,6 +56,7 @@ std::size_t generate_files(const DiagramSource& diagram, std::wstring folder, co
     const RelatedDiagram related = relate(diagram);
     for (const std::string& problem : related.problems) report_problem(problem);
     std::vector<GeneratedFile> files;
+    const std::vector<std::size_t> clashes = file_name_clashes(diagram.classes);
     for (std::size_t i = 0; i < diagram.classes.size(); ++i) {
         const ClassSource& cls = diagram.classes[i];
         std::cout << "n:" << cls.name << '\n';
@@ -61,6 +64,10 @@ std::size_t generate_files(const DiagramSource& diagram, std::wstring folder, co
         console::wide_out(L"valueN:" + wide_name + L"\n");
         if (!usable_file_name(cls.name)) {
             report_problem(wording::name_cannot_be_file(cls.name));
+            continue;
+        }
+        if (clashes[i] != no_clash) {
+            report_problem(wording::same_files_as(cls.name, diagram.classes[clashes[i]].name));
             continue;
         }
         const std::string warning = identifier_warning(cls.name);

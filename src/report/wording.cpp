@@ -140,6 +140,13 @@ std::string name_cannot_be_file(const std::string& name)
     return "Error: the class name " + quoted(name) + " cannot be a file name; no files written for it";
 }
 
+std::string same_files_as(const std::string& name, const std::string& later)
+{
+    const std::string why = name == later ? "" : " (file names that differ only in case are one file on Windows)";
+    return "Error: the class " + quoted(name) + " is not generated: the class " + quoted(later) +
+           " after it writes the same files" + why;
+}
+
 std::string cannot_write(const std::string& path) { return "Error: could not write " + path; }
 
 std::string generalization_cycle(const std::vector<std::string>& classes)

@@ -24,6 +24,7 @@ std::string link_skipped(const std::string& from, const std::string& to, const s
 
 std::string generated(std::size_t files, const std::string& folder);
 std::string name_cannot_be_file(const std::string& name);
+std::string same_files_as(const std::string& name, const std::string& later);
 std::string cannot_write(const std::string& path);
 // What generation tells about links and class kinds it cannot turn into code as drawn.
 std::string generalization_cycle(const std::vector<std::string>& classes);

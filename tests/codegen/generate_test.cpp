@@ -87,11 +87,6 @@ TEST_F(Generate, EachDiagramGivesItsHeaderAndSource)
          "P::P()\r\n{\r\n}\r\n"
          "P::~P()\r\n{\r\n}\r\n"
          "void P::move(int dx, int dy)\r\n{\r\n}\r\n", 2},
-        {"a later class of the same name wins",
-         {{"Twin", "a:int", ""}, {"Twin", "b:int", ""}},
-         "Twin", "TWIN_H",
-         "class Twin\r\n{\r\nint b;\r\n\r\n\r\n};",
-         std::nullopt, 4},
         {"marked lines go under a label where the visibility changes",
          {{"Node", "value:int\n+next:Node*\nprev:Node*\n-id:int", "-reset():void\n+Node()\n~size():int"}},
          "Node", "NODE_H",
@@ -199,6 +194,32 @@ TEST_F(Generate, AFileThatCannotBeWrittenIsReported)
     const std::optional<ShownMessage> shown = shown_message();
     ASSERT_TRUE(shown) << "a user without a console sees the problem too";
     EXPECT_EQ(shown->text, "Error: could not write out/Blocked.h");
+}
+
+// A copied class left with its name, or a name that differs only in case,
+// would write the same files (one file on Windows, one include guard
+// everywhere): the last such class keeps them, and each earlier one is
+// refused aloud instead of being overwritten unseen.
+TEST_F(Generate, ClassesThatWouldShareFilesLeaveThemToTheLast)
+{
+    const std::vector<ClassSource> classes = {
+        {"Shape", "x:int", ""}, {"Shape", "y:int", ""}, {"shape", "z:int", ""}, {"Other", "", ""}};
+    generate(classes);
+    EXPECT_EQ(err, "Error: the class \"Shape\" is not generated: the class \"shape\" after it writes the same "
+                   "files (file names that differ only in case are one file on Windows)\n"
+                   "Error: the class \"Shape\" is not generated: the class \"shape\" after it writes the same "
+                   "files (file names that differ only in case are one file on Windows)\n");
+    EXPECT_EQ(file("shape.h"), guarded("SHAPE_H", "class shape\r\n{\r\nint z;\r\n\r\n\r\n};"));
+    EXPECT_FALSE(fs::exists(target / "Shape.h"));
+    EXPECT_EQ(written, 4u) << "the count the message line shows";
+    EXPECT_EQ(generated_file_names(classes),
+              (std::vector<std::wstring>{L"shape.h", L"shape.cpp", L"Other.h", L"Other.cpp"}));
+
+    generate({{"Twin", "a:int", ""}, {"Twin", "b:int", ""}});
+    EXPECT_EQ(err, "Error: the class \"Twin\" is not generated: the class \"Twin\" after it writes the same "
+                   "files\n");
+    EXPECT_EQ(file("Twin.h"), guarded("TWIN_H", "class Twin\r\n{\r\nint b;\r\n\r\n\r\n};"));
+    EXPECT_EQ(written, 2u);
 }
 
 TEST_F(Generate, AChosenFolderIsNeverEmptied)

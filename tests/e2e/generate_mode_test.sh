@@ -66,6 +66,31 @@ printf 'not a project' >"$WORK/bad.qhv"
 grep -qF "bad.qhv" "$WORK/status.err" || fail "the malformed project was not named: $(cat "$WORK/status.err")"
 pass "usage errors exit with 2, unreadable projects with 1"
 
+# A folder standing where a file goes is no user's file kept: it is an error.
+python3 "$E2E_DIR/qhv_make.py" "$WORK/blocked.qhv" Twin 'a:int' ''
+mkdir -p "$WORK/blocked/Twin.h"
+status=0
+(cd "$WORK" && env -u DISPLAY "$APP" --generate "$WORK/blocked.qhv" "$WORK/blocked" >/dev/null 2>"$WORK/blocked.err") ||
+    status=$?
+[ "$status" = 1 ] || fail "a folder in place of Twin.h gave status $status: $(cat "$WORK/blocked.err")"
+grep -qxF "Error: could not write $WORK/blocked/Twin.h: it is not a file" "$WORK/blocked.err" ||
+    fail "the folder in the way was not reported: $(cat "$WORK/blocked.err")"
+[ -f "$WORK/blocked/Twin.cpp" ] || fail "the source beside the blocked header was not written"
+pass "a folder where a generated file goes is an error, with status 1"
+
+# A copied class left with its name writes the same files as its original:
+# only the last one's files are written, the other is refused with status 1.
+python3 "$E2E_DIR/qhv_make.py" "$WORK/twins.qhv" Twin 'a:int' '' Twin 'b:int' ''
+status=0
+(cd "$WORK" && env -u DISPLAY "$APP" --generate "$WORK/twins.qhv" "$WORK/twins" >"$WORK/twins.out" 2>"$WORK/twins.err") ||
+    status=$?
+[ "$status" = 1 ] || fail "two classes writing the same files gave status $status"
+[ "$(grep -c '^Wrote ' "$WORK/twins.out")" = 2 ] || fail "the twins wrote: $(cat "$WORK/twins.out")"
+grep -q 'int b;' "$WORK/twins/Twin.h" || fail "the last Twin's header is not the one written"
+grep -qxF 'Error: the class "Twin" is not generated: the class "Twin" after it writes the same files' \
+    "$WORK/twins.err" || fail "the refused twin was not reported: $(cat "$WORK/twins.err")"
+pass "two classes of one name write one pair of files and say so, with status 1"
+
 # The generation window, for the same project opened from the command line.
 mkdir -p "$WORK/gui"
 APP_CWD="$WORK/gui" app_start_settled "$PROJECT"
