@@ -106,6 +106,11 @@ std::optional<TextLanguage> export_language_of(const fs::path& file)
 
 bool export_text_diagram(const std::wstring& path, const DiagramState& diagram, TextLanguage language)
 {
+    // An empty diagram would replace a text the user may have written with nothing.
+    if (diagram.classes.empty()) {
+        report_problem(wording::nothing_to_export());
+        return false;
+    }
     const std::string name = platform::to_utf8(path);
     const std::string text = language == TextLanguage::mermaid ? export_mermaid(diagram) : export_plantuml(diagram);
     platform::ReplacementFile file(path);

@@ -44,4 +44,5 @@ std::optional<TextLanguage> export_language_of(const std::filesystem::path& file
 
 // Writes the diagram into `path` as the language's text, replacing the file
 // only once the text is whole, and reports the outcome on the message line.
+// A diagram without classes writes nothing.
 bool export_text_diagram(const std::wstring& path, const DiagramState& diagram, TextLanguage language);

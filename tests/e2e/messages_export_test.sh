@@ -61,9 +61,9 @@ grep -qx "Cannot open \"$WORK/missing.qhv\": No such file or directory; the diag
     fail "--export of a missing project: $(cat "$WORK/missing.err")"
 pass "--export PNG; a missing project exits with 1 and says why"
 
-# A diagram without classes: nothing is written, in either format.
+# A diagram without classes: nothing is written, in any format.
 python3 "$E2E_DIR/qhv_write.py" "$WORK/empty.qhv" </dev/null
-for picture in empty.svg empty.png; do
+for picture in empty.svg empty.png empty.puml empty.mmd; do
     status=0; "$APP" --export "$WORK/$picture" "$WORK/empty.qhv" >/dev/null 2>"$WORK/empty.err" || status=$?
     [ "$status" = 1 ] && [ ! -e "$WORK/$picture" ] || fail "--export $picture of an empty diagram: status $status"
     grep -qx "Nothing to export: the diagram is empty" "$WORK/empty.err" || fail "--export $picture: $(cat "$WORK/empty.err")"
