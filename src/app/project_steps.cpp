@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "project/load.h"
 #include "project/pack.h"
+#include "project/project_format.h"
 #include "project/save.h"
 #include "report/report.h"
 #include "report/wording.h"
@@ -51,8 +52,14 @@ void save_step(FileDialog& dialog, DocumentSession& doc)
         console::wide_out(path + L"\n");
         if (is_nothing_chosen(path))
             std::cout << "empty\n";
-        else if (save_data(path))
+        else if (save_data(path)) {
             doc.history.mark_saved(path);
+            // The names a text diagram brought in may be longer than the file keeps.
+            const std::vector<std::string> cut = names_cut_by_saving(class_list);
+            if (!cut.empty())
+                report_problem(wording::saved_names_cut(platform::to_utf8(path), cut.front(), stored_name_limit,
+                                                        cut.size() - 1));
+        }
     }
     ui_flags.clear(Ui::save_request);
     ui_flags.clear(Ui::quick_save_request);

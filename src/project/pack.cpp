@@ -118,3 +118,11 @@ std::string unstorable_field(const ClassRecord* classes)
     }
     return {};
 }
+
+std::vector<std::string> names_cut_by_saving(const ClassRecord* classes)
+{
+    std::vector<std::string> names;
+    for (const ClassRecord* r = classes; r; r = r->next)
+        if (strnlen(r->UserName, name_capacity) > stored_name_limit) names.push_back(name_of(r->UserName));
+    return names;
+}

@@ -17,3 +17,7 @@ void pack_data();
 // split there when read back. Describes the first such field of the list, or
 // returns an empty string when every field can be stored.
 std::string unstorable_field(const ClassRecord* classes);
+
+// The class names longer than a project file keeps (stored_name_limit bytes),
+// in list order: a diagram opened from a text may hold them.
+std::vector<std::string> names_cut_by_saving(const ClassRecord* classes);

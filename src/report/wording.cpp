@@ -48,6 +48,14 @@ std::string cannot_save(const std::string& path, const std::string& reason)
 
 std::string cannot_save_project(const std::string& problem) { return "Cannot save the project: " + problem; }
 
+std::string saved_names_cut(const std::string& path, const std::string& name, std::size_t kept, std::size_t others)
+{
+    std::string s = saved(path) + ", but a project file keeps only the first " + std::to_string(kept) +
+                    " bytes of a class name: " + quoted(name) + " is kept as " + quoted(name.substr(0, kept));
+    if (others > 0) s += " (and " + std::to_string(others) + " more)";
+    return s + "; shorten the names to keep them whole";
+}
+
 std::string opened(const std::string& path, std::size_t classes, std::size_t links, std::size_t links_skipped)
 {
     std::string s = "Opened " + file_name_of(path) + ": " + count(classes, "class", "classes") + ", " +

@@ -14,6 +14,8 @@ std::string saved(const std::string& path);
 std::string cannot_save(const std::string& path, const std::string& reason);
 // A project holding what its file could not hold back.
 std::string cannot_save_project(const std::string& problem);
+// Saved, with `name` (and `others` more names) cut to the `kept` bytes a file holds.
+std::string saved_names_cut(const std::string& path, const std::string& name, std::size_t kept, std::size_t others);
 
 std::string opened(const std::string& path, std::size_t classes, std::size_t links, std::size_t links_skipped);
 std::string cannot_open(const std::string& path, const std::string& reason);

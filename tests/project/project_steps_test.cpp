@@ -145,6 +145,30 @@ TEST_F(ProjectStepsTest, DiagramTheFormatCannotHoldIsNotSaved)
     EXPECT_FALSE(ui_flags.test(Ui::save_request));
 }
 
+// An imported diagram may hold names longer than a project file keeps: the
+// save goes ahead, and says which name the file holds cut.
+TEST_F(ProjectStepsTest, SavingANameLongerThanTheFileKeepsSaysSo)
+{
+    const std::string long_name = "AVeryLongClassNameThatGoesOnAndOn_One"; // 37 bytes
+    add_class("Class", long_name);
+    add_class("Class(1)", long_name + "_Two");
+    add_class("Class(2)", "Short");
+    const auto file = dir / "long.qhv";
+    answer(file);
+    ui_flags.set(Ui::save_request);
+    ConsoleCapture capture;
+    save_step(dialog, *doc);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const std::string notice = "Saved long.qhv, but a project file keeps only the first 32 bytes of a class name: "
+                               "\"" + long_name + "\" is kept as \"" + long_name.substr(0, 32) +
+                               "\" (and 1 more); shorten the names to keep them whole";
+    EXPECT_NE(capture.err().find(notice), std::string::npos) << capture.err();
+    const std::optional<ShownMessage> shown = shown_message();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->kind, MessageKind::problem);
+    EXPECT_EQ(shown->text, notice);
+}
+
 TEST_F(ProjectStepsTest, CommandLinePathOpensWithoutADialog)
 {
     add_class("Saved", "Saved");
