@@ -6,9 +6,12 @@
 #include "document/recovery.h"
 #include "document/recovery_keeper.h"
 #include "platform/process_lock.h"
+#include "project/file_stamp.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct DocumentSession {
@@ -24,6 +27,9 @@ struct DocumentSession {
     // The copies of other programs announced at start, newest first: Ctrl+R
     // takes the first that is still there.
     std::vector<RecoveryCopy> offered;
+    // What each project file held when this program last opened or saved it:
+    // Ctrl+S asks before writing over what another program wrote there since.
+    std::map<std::wstring, FileStamp> known_files;
 
 private:
     DocumentSession(std::filesystem::path folder, const std::filesystem::path& first_copy);

@@ -8,6 +8,7 @@
 #include "platform/file_dialog.h"
 #include "platform/fs_path.h"
 #include "platform/platform.h"
+#include "project/file_stamp.h"
 #include "project/load.h"
 #include "project/pack.h"
 #include "project/project_format.h"
@@ -20,6 +21,26 @@
 #include <mutex>
 
 namespace {
+
+// Whether the file at `path` holds something else than this program last read
+// or wrote there, and the user would rather keep it.
+bool keeps_other_work(const DocumentSession& doc, const std::wstring& path)
+{
+    const auto known = doc.known_files.find(path);
+    if (known == doc.known_files.end()) return false;
+    const std::optional<FileStamp> now = stamp_file(path);
+    if (!now || *now == known->second) return false;
+    const std::string shown = platform::to_utf8(path);
+    return !ask_yes_no(L"Quillhaven Save", platform::from_utf8(wording::replace_changed_question(shown)));
+}
+
+void remember_file(DocumentSession& doc, const std::wstring& path)
+{
+    if (const std::optional<FileStamp> stamp = stamp_file(path))
+        doc.known_files[path] = *stamp;
+    else
+        doc.known_files.erase(path);
+}
 
 // Where an opened text diagram's first class goes: near the top-left corner
 // of the view, clear of the side panel.
@@ -45,15 +66,19 @@ void save_step(FileDialog& dialog, DocumentSession& doc)
         report_problem(wording::cannot_save_project(problem));
     } else {
         std::wstring path = doc.history.path();
-        if (save_as || path.empty()) {
+        const bool chosen = save_as || path.empty();
+        if (chosen) {
             std::cout.flush(); // the traces so far are out before the dialog blocks the loop
             path = save_chooser(dialog);
         }
         console::wide_out(path + L"\n");
-        if (is_nothing_chosen(path))
+        if (is_nothing_chosen(path)) {
             std::cout << "empty\n";
-        else if (save_data(path)) {
+        } else if (!chosen && keeps_other_work(doc, path)) {
+            report_problem(wording::not_saved_changed(platform::to_utf8(path)));
+        } else if (save_data(path)) {
             doc.history.mark_saved(path);
+            remember_file(doc, path);
             // The names a text diagram brought in may be longer than the file keeps.
             const std::vector<std::string> cut = names_cut_by_saving(class_list);
             if (!cut.empty())
@@ -128,6 +153,7 @@ void open_step(NodeView& loader_editor, NodeView& canvas_editor, FileDialog& dia
             }
             const bool read = at_start && read_ahead && read_ahead->valid();
             if (!(read ? load_read(loader_editor, path, read_ahead->get()) : load_data(loader_editor, path))) return;
+            remember_file(doc, path);
             if (at_start)
                 doc.history.start(path);
             else

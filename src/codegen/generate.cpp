@@ -11,6 +11,7 @@
 #include "report/report.h"
 #include "report/wording.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -19,11 +20,17 @@ namespace {
 // Binary mode: the CR LF line breaks are already in the bytes.
 bool write_file(const GeneratedFile& file)
 {
-    std::ofstream out(platform::fs_path(file.path), std::ios::binary | std::ios::trunc);
+    const std::filesystem::path path = platform::fs_path(file.path);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    const bool opened = out.is_open();
     out.write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
     out.close();
-    if (!out) report_problem(wording::cannot_write(platform::to_utf8(file.path)));
-    return static_cast<bool>(out);
+    if (out) return true;
+    // A cut file would pass for a generated one, or for the user's own at the next save into its folder.
+    std::error_code ec;
+    if (opened) std::filesystem::remove(path, ec);
+    report_problem(wording::cannot_write(platform::to_utf8(file.path)));
+    return false;
 }
 
 } // namespace

@@ -63,6 +63,19 @@ std::string cannot_save(const std::string& path, const std::string& reason)
 
 std::string cannot_save_project(const std::string& problem) { return "Cannot save the project: " + problem; }
 
+std::string replace_changed_question(const std::string& path)
+{
+    return file_name_of(path) + " was changed by another program since it was opened or saved here. "
+                                "Replace it with this diagram?";
+}
+
+std::string not_saved_changed(const std::string& path)
+{
+    return "Not saved: " + file_name_of(path) +
+           " was changed by another program since it was opened or saved here; Save writes the diagram under "
+           "another name";
+}
+
 std::string saved_names_cut(const std::string& path, const std::string& name, std::size_t kept, std::size_t others)
 {
     std::string s = saved(path) + ", but a project file keeps only the first " + std::to_string(kept) +

@@ -14,6 +14,8 @@ std::string saved(const std::string& path);
 std::string cannot_save(const std::string& path, const std::string& reason);
 // A project holding what its file could not hold back.
 std::string cannot_save_project(const std::string& problem);
+std::string replace_changed_question(const std::string& path);
+std::string not_saved_changed(const std::string& path);
 // Saved, with `name` (and `others` more names) cut to the `kept` bytes a file holds.
 std::string saved_names_cut(const std::string& path, const std::string& name, std::size_t kept, std::size_t others);
 

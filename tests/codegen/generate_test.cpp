@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <optional>
 #include <sstream>
+
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -220,6 +223,28 @@ TEST_F(Generate, ClassesThatWouldShareFilesLeaveThemToTheLast)
                    "files\n");
     EXPECT_EQ(file("Twin.h"), guarded("TWIN_H", "class Twin\r\n{\r\nint b;\r\n\r\n\r\n};"));
     EXPECT_EQ(written, 2u);
+}
+
+// A disk that fills up part way (here: a file size limit) leaves no cut file
+// behind to pass for a generated one.
+TEST_F(Generate, AFileCutPartWayIsNotLeftBehind)
+{
+    std::string attributes;
+    for (int i = 0; i < 20; ++i) attributes += "member" + std::to_string(i) + ":int\n";
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto old_handler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    generate({{"Big", attributes, ""}});
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, old_handler);
+
+    EXPECT_EQ(err, "Error: could not write out/Big.h\n");
+    EXPECT_FALSE(fs::exists(target / "Big.h"));
+    EXPECT_EQ(file("Big.cpp"), "#include \"Big.h\"\r\n\r\n");
+    EXPECT_EQ(written, 1u);
 }
 
 TEST_F(Generate, AChosenFolderIsNeverEmptied)

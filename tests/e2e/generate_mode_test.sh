@@ -66,6 +66,30 @@ printf 'not a project' >"$WORK/bad.qhv"
 grep -qF "bad.qhv" "$WORK/status.err" || fail "the malformed project was not named: $(cat "$WORK/status.err")"
 pass "usage errors exit with 2, unreadable projects with 1"
 
+# A file system that fills up part way: no cut file is left to pass for a
+# generated one (or, at the next run, for the user's own, kept).
+FULL="$WORK/full"
+cleanup_all() { mountpoint -q "$FULL" 2>/dev/null && umount "$FULL"; e2e_cleanup; }
+trap cleanup_all EXIT
+mkdir -p "$FULL"
+mount -t tmpfs -o size=64k tmpfs "$FULL" || fail "cannot mount a tmpfs (the tests run as root)"
+mkdir "$FULL/gen"
+dd if=/dev/zero of="$FULL/filler" bs=4k 2>/dev/null || true
+status=0
+(cd "$WORK" && env -u DISPLAY "$APP" --generate "$PROJECT" "$FULL/gen" >/dev/null 2>"$WORK/full.err") || status=$?
+[ "$status" = 1 ] || fail "--generate onto a full file system gave status $status"
+grep -q "^Error: could not write $FULL/gen/" "$WORK/full.err" || fail "the full file system was not reported: $(cat "$WORK/full.err")"
+for f in "$FULL"/gen/*; do
+    [ -e "$f" ] || continue
+    cmp -s "$f" "$WORK/cli/DataCa/$(basename "$f")" || fail "a cut $(basename "$f") was left"
+done
+rm "$FULL/filler"
+(cd "$WORK" && env -u DISPLAY "$APP" --generate "$PROJECT" "$FULL/gen" >/dev/null 2>"$WORK/full.err") ||
+    fail "--generate after room was made: $(cat "$WORK/full.err")"
+diff -r "$WORK/cli/DataCa" "$FULL/gen" >/dev/null || fail "the files written after room was made differ"
+umount "$FULL"
+pass "a full file system leaves no cut file, and the next run writes them all"
+
 # A folder standing where a file goes is no user's file kept: it is an error.
 python3 "$E2E_DIR/qhv_make.py" "$WORK/blocked.qhv" Twin 'a:int' ''
 mkdir -p "$WORK/blocked/Twin.h"

@@ -4,7 +4,8 @@
 # 1. move, link, edit and add, each saved with Ctrl+S; Ctrl+Z back and Ctrl+Y
 #    (Ctrl+Shift+Z) forward, checked in the saved file; Ctrl+Z during an edit
 #    undoes the edit; "New" then Ctrl+Z brings the diagram back; a modified
-#    project closed with the glyph exits 0 at once and leaves a copy.
+#    project closed with the glyph exits 0 at once and leaves a copy; Ctrl+S
+#    over a file another program wrote meanwhile asks first.
 # 2. the copy is announced and Ctrl+R restores it; then SIGKILL.
 # 3. the killed program's copy is restored; saved, then closed unmodified: no copy is left.
 . "$(dirname "$0")/lib.sh"
@@ -79,6 +80,23 @@ save_now n0
 [ "$(stat -c %s "$WORK/new.qhv")" = 3 ] || fail "New did not empty the diagram"
 ctrl z; save_now n1; saved_is s5 "Ctrl+Z after New"
 pass "Ctrl+Z after New brings the diagram back"
+
+# Another program writes the project meanwhile: Ctrl+S asks before writing
+# over it, "No" keeps that file, "Yes" saves.
+python3 "$E2E_DIR/qhv_make.py" "$PROJECT" Theirs 'x:int' ''
+cp "$PROJECT" "$WORK/theirs.qhv"
+: >"$WORK/dialog-calls"
+answer_question no
+key ctrl+s
+end=$((SECONDS + 15))
+until grep -qF "Not saved: Project.qhv was changed by another program" "$WORK/err.txt"; do
+    [ $SECONDS -ge $end ] && fail "Ctrl+S over another program's file did not say why it did not save"; sleep 0.05
+done
+grep -q -- "--question" "$WORK/dialog-calls" || fail "Ctrl+S over another program's file asked nothing"
+saved_is theirs "\"No\" replaced the other program's file"
+answer_question yes
+save_now n2; saved_is s5 "\"Yes\" did not save the diagram"
+pass "Ctrl+S asks before writing over a file another program wrote since"
 
 # A change, then the close glyph: exit 0 at once, and a copy of the unsaved diagram.
 click_add

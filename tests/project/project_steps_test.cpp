@@ -316,6 +316,65 @@ TEST_F(ProjectStepsTest, CtrlSSavesToTheProjectsOwnFileAndAsksOnlyTheFirstTime)
     EXPECT_EQ(doc->history.path(), wide(second));
 }
 
+// Another program (a second window on the same project, a checkout) wrote the
+// file since this one opened it: Ctrl+S asks before writing over that work,
+// and a "No" keeps the file and the unsaved diagram.
+TEST_F(ProjectStepsTest, CtrlSAsksBeforeReplacingAFileChangedSinceItWasOpened)
+{
+    add_class("Mine", "Mine");
+    const auto file = dir / "shared.qhv";
+    write_file(file, masked(pack_project(class_list, link_list)));
+    answer(file);
+    ui_flags.set(Ui::open_request);
+    {
+        ConsoleCapture quiet;
+        open_step(*loader, *canvas, dialog, L"", *doc, {1200, 820});
+    }
+    free_diagram();
+    add_class("Theirs", "Theirs", "x:int");
+    const Bytes theirs = masked(pack_project(class_list, link_list));
+    write_file(file, theirs);
+    free_diagram();
+    add_class("Mine", "Mine", "y:int");
+    doc->history.commit();
+    ASSERT_TRUE(doc->history.modified());
+
+    std::filesystem::remove(mark);
+    setenv("FAKE_STATUS", "1", 1);
+    ui_flags.set(Ui::quick_save_request);
+    {
+        ConsoleCapture capture;
+        save_step(dialog, *doc);
+        EXPECT_EQ(capture.err(), "Not saved: shared.qhv was changed by another program since it was opened or "
+                                 "saved here; Save writes the diagram under another name\n");
+    }
+    EXPECT_TRUE(std::filesystem::exists(mark)) << "the user is asked";
+    EXPECT_EQ(read_file(file), theirs);
+    EXPECT_TRUE(doc->history.modified());
+    EXPECT_FALSE(ui_flags.test(Ui::quick_save_request));
+
+    setenv("FAKE_STATUS", "0", 1);
+    ui_flags.set(Ui::quick_save_request);
+    {
+        ConsoleCapture quiet;
+        save_step(dialog, *doc);
+    }
+    EXPECT_EQ(read_file(file), masked(pack_project(class_list, link_list)));
+    EXPECT_FALSE(doc->history.modified());
+
+    // The file is this program's own again: the next Ctrl+S asks nothing.
+    std::filesystem::remove(mark);
+    class_list->px = 5.f;
+    doc->history.commit();
+    ui_flags.set(Ui::quick_save_request);
+    {
+        ConsoleCapture quiet;
+        save_step(dialog, *doc);
+    }
+    EXPECT_FALSE(std::filesystem::exists(mark));
+    EXPECT_EQ(read_file(file), masked(pack_project(class_list, link_list)));
+}
+
 TEST_F(ProjectStepsTest, UndoAfterNewOrOpenBringsTheDiagramBack)
 {
     add_class("Saved", "Saved");
