@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/document_steps.h"
+#include "app/text_diagram_file.h"
 #include "diagram/clipboard_diagram.h"
 #include "diagram/interaction.h"
 #include "interchange/text_diagram.h"
@@ -101,6 +102,7 @@ void paste(AppContext& app)
         return;
     }
     DiagramState part = imported.diagram;
+    widen_boxes(part);
     // Classes the text gives no place are laid out by Graphviz among themselves.
     for (bool placed : imported.placed)
         if (!placed) {

@@ -41,8 +41,8 @@ bool starts_plantuml(const fs::path& file)
     return false;
 }
 
-// Boxes as wide as the editor draws their member lines; the importer, without
-// fonts, gives every box the width of a new one.
+} // namespace
+
 void widen_boxes(DiagramState& d)
 {
     for (auto& c : d.classes) {
@@ -53,8 +53,6 @@ void widen_boxes(DiagramState& d)
         c = std::move(wider);
     }
 }
-
-} // namespace
 
 std::optional<TextLanguage> text_diagram_language(const fs::path& file)
 {

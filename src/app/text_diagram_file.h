@@ -16,6 +16,10 @@
 // PlantUML diagram. None: the file is read as a project.
 std::optional<TextLanguage> text_diagram_language(const std::filesystem::path& file);
 
+// Boxes as wide as the editor draws their member lines; the importer, without
+// fonts, gives every box the width of a new one.
+void widen_boxes(DiagramState& d);
+
 struct TextDiagramRead {
     std::string problem;         // empty when read; else why not
     std::size_t error_line = 0;  // the line the problem is on (1-based), or 0

@@ -6,6 +6,7 @@
 #include "interchange/text_scan.h"
 
 #include <cctype>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -72,12 +73,13 @@ bool message_arrow(std::string_view arrow)
     return p == arrow.size() && (dash_count == 1 || dash_count == 2) && heads <= 2 && (left_head || heads > 0);
 }
 
-// A label's reading marks: "owns >" or "< drives".
+// A label's reading marks: "owns >" or "< drives"; the marks of a stereotype
+// ("<<create>>") are no reading marks.
 std::string label_text(std::string_view label)
 {
     std::string_view t = trimmed(label);
-    if (starts_with(t, "<")) t = trimmed(t.substr(1));
-    if (ends_with(t, ">")) t = trimmed(t.substr(0, t.size() - 1));
+    if (starts_with(t, "<") && !starts_with(t, "<<")) t = trimmed(t.substr(1));
+    if (ends_with(t, ">") && !ends_with(t, ">>")) t = trimmed(t.substr(0, t.size() - 1));
     return std::string(t);
 }
 
@@ -112,6 +114,7 @@ private:
     bool member_outside(std::string_view t);
     bool relation(std::string_view t);
     void open_text_block(Skipped what, std::vector<std::string> ends, int braces = 0);
+    void open_body(std::size_t cls, std::string_view after_brace);
     std::size_t class_of(const std::string& id);
     std::optional<std::string> refusal_;
     std::size_t refusal_line_ = 0;
@@ -119,6 +122,9 @@ private:
     // arrow is a sequence diagram, as PlantUML itself reads it.
     bool class_only_ = false;
     std::size_t first_message_ = 0;
+    // The class the line before declared without a body: a line that starts
+    // with '{' opens its body.
+    std::optional<std::size_t> bodiless_;
 };
 
 std::size_t Reader::class_of(const std::string& id)
@@ -282,7 +288,12 @@ void Reader::declaration(std::string_view t)
         draft_.add_relation(cls, class_of(b), LinkKind::generalization, "", "", "");
     for (const std::string& b : interfaces)
         draft_.add_relation(cls, class_of(b), LinkKind::realization, "", "", "");
-    if (!body) return;
+    if (body) open_body(cls, after_brace);
+    else bodiless_ = cls;
+}
+
+void Reader::open_body(std::size_t cls, std::string_view after_brace)
+{
     if (!after_brace.empty() && after_brace.back() == '}') {
         member(cls, trimmed(after_brace.substr(0, after_brace.size() - 1)));
         return;
@@ -403,6 +414,10 @@ void Reader::line(std::string_view t)
     if (!open_.empty() && open_.back().kind == Open::body) {
         if (t[0] == '}') open_.pop_back();
         else member(open_.back().cls, t);
+        return;
+    }
+    if (const std::optional<std::size_t> cls = std::exchange(bodiless_, std::nullopt); cls && t[0] == '{') {
+        open_body(*cls, trimmed(t.substr(1)));
         return;
     }
     if (t[0] == '}') {

@@ -66,8 +66,10 @@ done
 pass "Ctrl+C puts the selected classes on the clipboard as PlantUML"
 
 # Mermaid text another program put there: Ctrl+V pastes it around the
-# pointer, laid out, with fresh keys (Alpha's name stays); one step.
-printf 'classDiagram\n  class Alpha\n  class Delta\n  Alpha <|-- Delta\n' | xclip -selection clipboard
+# pointer, laid out, with fresh keys (Alpha's name stays), each box as wide as
+# its member lines; one step.
+printf 'classDiagram\n  class Alpha\n  class Delta {\n    +description_of_delta : std::string\n  }\n  Alpha <|-- Delta\n' |
+    xclip -selection clipboard
 move 900 500; settle
 key ctrl+v
 wait_trace "pasted:2"
@@ -83,6 +85,9 @@ while read -r name x y; do
         fail "$name was pasted at $x $y, far from the pointer at 900 500"
 done <<<"$pasted"
 [ "$(qhv_dump "$WORK/pasted.qhv" | grep -c '^link ')" = 1 ] || fail "the pasted link is missing"
+# 35 glyphs of Fira Code at 9 units, less one, and the 61 beside them.
+delta_width=$(qhv_dump "$WORK/pasted.qhv" | awk -F'|' '$2 == "Delta" { print $5 }')
+[ "$delta_width" = 375 ] || fail "Delta was pasted $delta_width wide, not as wide as its member line"
 key ctrl+z
 settle
 [ "$(saved_places unpasted)" = "$start" ] || fail "Ctrl+Z after the paste left: $(places "$WORK/unpasted.qhv")"

@@ -70,6 +70,28 @@ TEST(PlantumlImport, BodiesKeepMemberLinesAsWritten)
     EXPECT_EQ(class_at(t, 1).method_lines, 1u);
 }
 
+// A body whose brace stands on the line after its declaration, as the
+// Allman style writes it, belongs to that class.
+TEST(PlantumlImport, ABraceOnTheNextLineOpensTheBody)
+{
+    const TextImport t = puml("abstract class Shape\n"
+                              "{\n"
+                              "  - x : int\n"
+                              "  + area() : double\n"
+                              "}\n"
+                              "class Circle <<struct>>\n"
+                              "{ r : double }\n"
+                              "Shape <|-- Circle\n");
+    ASSERT_TRUE(t.ok) << t.reason;
+    EXPECT_EQ(names_of(t), (Strings{"Shape", "Circle"}));
+    EXPECT_EQ(class_at(t, 0).attributes, "- x : int");
+    EXPECT_EQ(class_at(t, 0).methods, "+ area() : double");
+    EXPECT_EQ(class_at(t, 0).kind, ClassKind::abstract_class);
+    EXPECT_EQ(class_at(t, 1).attributes, "r : double");
+    EXPECT_EQ(links_of(t), Strings{"Circle -generalization-> Shape"});
+    EXPECT_EQ(t.skipped, "");
+}
+
 TEST(PlantumlImport, EveryArrowGivesItsKindAndDirection)
 {
     struct Case {
@@ -114,6 +136,19 @@ TEST(PlantumlImport, EndsAndLabelsGoWithTheirClasses)
     const LinkState& loop = t.diagram.links[3];
     EXPECT_EQ(loop.from, loop.to);
     EXPECT_NE(loop.from_side, loop.to_side);
+}
+
+// A stereotype written as a label keeps its guillemet marks: only a single
+// '<' or '>' at an end is a reading mark.
+TEST(PlantumlImport, AStereotypeLabelKeepsItsMarks)
+{
+    const TextImport t = puml("Factory ..> Product : <<create>>\n"
+                              "Client ..> Service : <<use>> >\n"
+                              "Loop ..> Loop : < <<call>>\n");
+    ASSERT_TRUE(t.ok) << t.reason;
+    EXPECT_EQ(links_of(t), (Strings{"Factory -dependency-> Product <<create>>",
+                                    "Client -dependency-> Service <<use>>",
+                                    "Loop -dependency-> Loop <<call>>"}));
 }
 
 TEST(PlantumlImport, NamesQuotedAliasedQualifiedAndGeneric)
