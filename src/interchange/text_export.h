@@ -16,7 +16,8 @@ bool plain_identifier(std::string_view s);
 // name that `wanted` gives another class.
 std::vector<std::string> text_ids(const DiagramState& diagram, std::string (*wanted)(const ClassState&));
 
-// Calls `f` with each of a text's lines, blank ones left out.
+// Calls `f` with each of a text's lines, blank ones left out. Lines end in LF,
+// CR LF or the LF CR that Enter writes: no CR is part of a line.
 template <typename F>
 void for_each_member_line(std::string_view text, F f)
 {
@@ -26,6 +27,7 @@ void for_each_member_line(std::string_view text, F f)
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.front() == '\r') line.remove_prefix(1);
         if (line.find_first_not_of(" \t\r") != std::string_view::npos) f(line);
         start = end + 1;
     }

@@ -10,7 +10,9 @@ struct Drop : std::streambuf {
     std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-Drop drop;
+// Standard output still points here when the library flushes it at exit,
+// after this file's objects are destroyed: it is never destroyed.
+Drop& drop = *new Drop;
 bool on = true;
 std::streambuf* kept = nullptr;  // standard output's own buffer while traces are off
 

@@ -75,6 +75,18 @@ TEST(TextExport, MermaidIsByteExact)
                                                "%% quillhaven: link 3 sides R L\n");
 }
 
+// Enter writes a line break as LF CR: the CR is no part of the next line, and
+// a text that carried it would split that line from its section mark.
+TEST(TextExport, LinesTypedWithEnterCarryNoCarriageReturn)
+{
+    const DiagramState d = diagram_of({{"Shape", "x:int\n\rcallback()", "area():double\n\rrun"}});
+    const std::string plantuml = export_plantuml(d);
+    EXPECT_NE(plantuml.find("  x:int\n  {field} callback()\n  area():double\n  {method} run\n"), std::string::npos)
+        << plantuml;
+    const std::string mermaid = export_mermaid(d);
+    EXPECT_NE(mermaid.find("  x:int\n  callback()\n  area():double\n  run\n"), std::string::npos) << mermaid;
+}
+
 TEST(TextExport, EveryKindOfRelationInBothLanguages)
 {
     struct Case {

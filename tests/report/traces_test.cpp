@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iostream>
+
 TEST(TracesTest, OffDropsTracesAndKeepsResultsAndErrors)
 {
     ConsoleCapture console;
@@ -36,4 +39,18 @@ TEST(TracesTest, CommandLineNewsIsAResultLine)
     report_info_on_console(false);
     EXPECT_EQ(console.out(), "Exported the diagram to a.svg\n");
     EXPECT_EQ(console.err(), "Cannot open b.qhv\n");
+}
+
+// --generate and --export leave the traces off until the program ends: the
+// standard streams are flushed after the program's own objects are gone.
+TEST(TracesTest, TracesOffToTheEndLetTheProgramExitCleanly)
+{
+    EXPECT_EXIT(
+        {
+            set_traces(false);
+            std::cout << "a trace";
+            result_out() << "a result\n";
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
