@@ -21,7 +21,8 @@ void key_pressed(const sf::Event::KeyEvent& key)
         ui_flags.set(Ui::zoom_out_key);
         break;
     case sf::Keyboard::E:
-        if (key.control) ui_flags.set(Ui::export_request);
+        // AltGr comes as Ctrl+Alt on Windows, and AltGr+E types a letter.
+        if (key.control && !key.alt) ui_flags.set(Ui::export_request);
         break;
     case sf::Keyboard::R:
         if (!key.control && !key.alt) chooser_key = 'r';

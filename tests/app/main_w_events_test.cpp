@@ -265,6 +265,21 @@ TEST_F(MainWEvents, PastingNothingKeepsTheSelection)
     EXPECT_EQ(input_buffer, "y") << "a paste replaces the selection";
 }
 
+// On Windows AltGr comes as Ctrl+Alt: AltGr+E is the euro sign of many
+// keyboards, typed as a character, never the picture export of Ctrl+E.
+TEST_F(MainWEvents, AltGrLettersAreNoShortcuts)
+{
+    mode_flags.set(Mode::text_input);
+    sf::Event altgr_e = key(sf::Keyboard::E, true);
+    altgr_e.key.alt = true;
+    feed(altgr_e);
+    feed(typed(0x20AC));
+    EXPECT_FALSE(ui_flags.test(Ui::export_request));
+    EXPECT_EQ(input_buffer, "\xE2\x82\xAC");
+    feed(key(sf::Keyboard::E, true));
+    EXPECT_TRUE(ui_flags.test(Ui::export_request)) << "Ctrl+E still exports";
+}
+
 TEST_F(MainWEvents, DuringAnEditTheKeysAreTheText)
 {
     mode_flags.set(Mode::text_input);
