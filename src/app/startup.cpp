@@ -9,6 +9,7 @@
 #include "app/resources.h"
 #include "platform/console.h"
 #include "platform/platform.h"
+#include "report/wording.h"
 #include "state/shared_state.h"
 
 #include <SFML/Graphics.hpp>
@@ -42,6 +43,11 @@ void keep_work_as_display_is_lost()
 
 int run_application(const std::wstring& project)
 {
+    // Without a display the graphics library would end the process at its first window.
+    if (!platform::display_available()) {
+        std::cerr << wording::no_display_for_editor() << '\n';
+        return 1;
+    }
     platform::hide_console();
     platform::on_display_lost(keep_work_as_display_is_lost);
     std::future<ProjectFileRead> startup_read = start_reading_project(project);

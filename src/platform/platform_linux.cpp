@@ -50,8 +50,11 @@ std::string environment_value(const char* name)
 
 bool display_available()
 {
-    const char* display = std::getenv("DISPLAY");
-    return display && *display;
+    // DISPLAY may name a server that is not there: only a connection tells.
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    XCloseDisplay(display);
+    return true;
 }
 
 namespace {

@@ -284,6 +284,12 @@ std::string cannot_export(const std::string& path, const std::string& reason)
     return "Cannot export to " + quoted(path) + ": " + reason;
 }
 
+std::string no_display_for_editor()
+{
+    return "Cannot start the editor: no display can be reached; --generate, and --export to SVG, PlantUML or "
+           "Mermaid, work without one";
+}
+
 std::string no_dialog_program() { return "No file dialog program found: install zenity or kdialog"; }
 
 std::string unsaved_work(const std::string& when, const std::string& source, std::size_t older)

@@ -94,6 +94,8 @@ std::string no_mermaid_block();
 std::string exported(const std::string& path);
 std::string nothing_to_export();
 std::string cannot_export(const std::string& path, const std::string& reason);
+// The editor started where no display can be reached.
+std::string no_display_for_editor();
 
 std::string no_dialog_program();
 

@@ -58,3 +58,14 @@ cp -r "$BUILD/quillhaven" "$BUILD/font" "$WORK/copy/"
 (cd "$WORK" && status=0; DISPLAY=$DISPLAY "$WORK/copy/quillhaven" >/dev/null 2>&1 || status=$?; echo "$status" >"$WORK/status")
 [ "$(cat "$WORK/status")" = 255 ] || fail "exit status without icon: $(cat "$WORK/status")"
 pass "missing icon exits with status 255"
+
+# Where no display can be reached (none named, or one that is not there) the
+# editor says so and exits with 1 instead of being ended by the graphics library.
+for display in "" ":4711"; do
+    status=0; DISPLAY=$display "$APP" >"$WORK/nodisplay.out" 2>"$WORK/nodisplay.err" || status=$?
+    [ "$status" = 1 ] || fail "without a display (DISPLAY='$display'): status $status"
+    grep -q "^Cannot start the editor: no display can be reached" "$WORK/nodisplay.err" ||
+        fail "without a display: $(cat "$WORK/nodisplay.err")"
+    [ ! -s "$WORK/nodisplay.out" ] || fail "without a display, traces: $(head -c 200 "$WORK/nodisplay.out")"
+done
+pass "without a display the editor says why and exits with 1"
