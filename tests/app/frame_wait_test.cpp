@@ -107,29 +107,34 @@ TEST_F(FrameWait, EveryRequestThePassCarriesOutEndsTheWaitAtOnce)
 
 TEST_F(FrameWait, AfterAPassTheWaitEndsWhenItsTimedChangesComeDue)
 {
+    // Each wait lasts until its change comes due and ends soon after. Measured
+    // against the due time itself: a busy machine that is slow to reach the
+    // wait shortens it, and that is no fault of the wait.
+    const auto ends_when_due = [this](FrameClock::time_point due, FrameClock::duration early, const char* what) {
+        wait_for_pass(main_w, loop.pace);
+        const FrameClock::time_point end = FrameClock::now();
+        EXPECT_GE(end, due - early) << what;
+        EXPECT_LT(end, due + soon) << what;
+    };
+
     // A message that goes away by itself: the pass that shows it asks for the
     // frame that takes it away.
-    post_message(MessageKind::info, "saved", FrameClock::now() - info_lifetime + 300ms);
+    const FrameClock::time_point message_goes = FrameClock::now() + 300ms;
+    post_message(MessageKind::info, "saved", message_goes - info_lifetime);
     EXPECT_LT(timed_wait(), soon);  // the new message
     pass_finished(loop);
-    FrameClock::duration took = timed_wait();
-    EXPECT_GE(took, 200ms);
-    EXPECT_LT(took, soon);
+    ends_when_due(message_goes, 100ms, "the message going");
 
     // A recovery copy due.
     loop.recovery_due = FrameClock::now() + 300ms;
     pass_finished(loop);
-    took = timed_wait();
-    EXPECT_GE(took, 250ms);
-    EXPECT_LT(took, soon);
+    ends_when_due(*loop.recovery_due, 50ms, "the recovery copy");
 
     // Neither: only the idle redraw ends the wait (made to come 400 ms on).
     loop.recovery_due.reset();
     pass_finished(loop);
     loop.pace.last_pass -= idle_redraw - 400ms;
-    took = timed_wait();
-    EXPECT_GE(took, 350ms);
-    EXPECT_LT(took, soon);
+    ends_when_due(loop.pace.last_pass + idle_redraw, 50ms, "the idle redraw");
 }
 
 TEST_F(FrameWait, TheWaitIsNoPartOfTheNextPassFrameTime)
