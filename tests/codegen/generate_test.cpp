@@ -5,15 +5,13 @@
 
 #include "codegen_fixture.h"
 #include "report/message_line.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <optional>
 #include <sstream>
-
-#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -231,15 +229,11 @@ TEST_F(Generate, AFileCutPartWayIsNotLeftBehind)
 {
     std::string attributes;
     for (int i = 0; i < 20; ++i) attributes += "member" + std::to_string(i) + ":int\n";
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto old_handler = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    generate({{"Big", attributes, ""}});
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, old_handler);
+    {
+        const FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.set());
+        generate({{"Big", attributes, ""}});
+    }
 
     EXPECT_EQ(err, "Error: could not write out/Big.h\n");
     EXPECT_FALSE(fs::exists(target / "Big.h"));

@@ -7,13 +7,12 @@
 #include "project/project_format.h"
 #include "project/save.h"
 #include "report/message_line.h"
+#include "support/file_size_limit.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -197,15 +196,12 @@ TEST_F(SaveTest, FailedRenameKeepsThePreviousFile)
 TEST_F(SaveTest, FailedWriteKeepsThePreviousFile)
 {
     // A file size limit below the project's size makes the write fail part way.
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto old_handler = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string err = save_failing(target);
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, old_handler);
+    std::string err;
+    {
+        const FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.set());
+        err = save_failing(target);
+    }
 
     EXPECT_EQ(err, "Cannot save \"" + target.string() +
                        "\": writing failed: File too large; the previous file is unchanged\n");
