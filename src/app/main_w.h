@@ -24,6 +24,7 @@ struct MainW {
     sf::Time frame_time;
     float frame_seconds = 0.f;
     float pan_speed = 0.f;
+    sf::Vector2f pan_rest;  // of a pixel, carried between keyboard pan steps
     sf::Vector2u saved_size;
     sf::Vector2i saved_position;
     sf::RenderWindow* window = nullptr;

@@ -2,6 +2,7 @@
 // edges, title strip, close, maximise and minimise) is handled here, with the
 // keyboard pan, the discrete keys, the wheel zoom requests and the keys of a text edit.
 #include "app/frame_zones.h"
+#include "app/key_pan.h"
 #include "app/key_press.h"
 #include "app/keyboard.h"
 #include "app/main_w.h"
@@ -19,13 +20,27 @@ namespace {
 constexpr float pan_units_per_second = 800.f;
 
 // While a text is edited the arrow keys move its caret instead.
-void read_keys(float pan_speed)
+void read_keys(float pan_speed, sf::Vector2u window_size, sf::Vector2f& rest)
 {
-    if (mode_flags.test(Mode::text_input)) return;
-    if (key_down(sf::Keyboard::Up)) canvas_view.move(0.f, -pan_speed);
-    if (key_down(sf::Keyboard::Down)) canvas_view.move(0.f, pan_speed);
-    if (key_down(sf::Keyboard::Left)) canvas_view.move(-pan_speed, 0.f);
-    if (key_down(sf::Keyboard::Right)) canvas_view.move(pan_speed, 0.f);
+    sf::Vector2f step;
+    if (!mode_flags.test(Mode::text_input)) {
+        if (key_down(sf::Keyboard::Up)) step.y -= pan_speed;
+        if (key_down(sf::Keyboard::Down)) step.y += pan_speed;
+        if (key_down(sf::Keyboard::Left)) step.x -= pan_speed;
+        if (key_down(sf::Keyboard::Right)) step.x += pan_speed;
+    }
+    if (step == sf::Vector2f()) {
+        rest = {};
+        return;
+    }
+    const sf::Vector2f size = canvas_view.getSize();
+    const sf::Vector2f origin = canvas_view.getCenter() - size / 2.f;
+    const sf::FloatRect port = canvas_view.getViewport();
+    const sf::Vector2f scale(port.width * static_cast<float>(window_size.x) / size.x,
+                             port.height * static_cast<float>(window_size.y) / size.y);
+    const float x = step.x != 0.f ? whole_pixel_pan(origin.x, step.x, scale.x, rest.x) : 0.f;
+    const float y = step.y != 0.f ? whole_pixel_pan(origin.y, step.y, scale.y, rest.y) : 0.f;
+    canvas_view.move(x, y);
 }
 
 // Restoring gives back exactly the size and place the window had before it was
@@ -126,7 +141,7 @@ void MainW::events()
     waited = sf::Time::Zero;
     frame_seconds = frame_time.asSeconds();
     pan_speed = frame_seconds * pan_units_per_second;
-    read_keys(pan_speed);
+    read_keys(pan_speed, window->getSize(), pan_rest);
     input = false;
     events_handled = 0;
     // A left press ends the pass's events: the pass acts on the press before its

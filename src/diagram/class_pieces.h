@@ -5,7 +5,10 @@
 // being edited and whose record, selection and level of detail are as they were is
 // drawn from them as they stand, without laying out its texts again. Only the
 // two lines across the box follow the view's pixels and are built every frame.
+// At one pixel a unit on whole pixels, the texts of kept marks are drawn from
+// pictures of them.
 
+#include "diagram/draw_batch.h"
 #include "diagram/level_of_detail.h"
 #include "diagram/records.h"
 
@@ -28,6 +31,8 @@ struct ClassPieces {
     bool built = false;    // box and marks hold the class as recorded
     std::vector<sf::Vertex> box;
     std::vector<sf::Vertex> marks;
+    std::vector<TextSpan> texts;  // where the texts lie in marks
+    PicturedPiece pictured;       // marks with their texts from pictures
 };
 
 // Whether the pieces were built from this record as it is now.

@@ -1,6 +1,7 @@
 #include "diagram/draw_batch.h"
 
 #include <cmath>
+#include <optional>
 
 void DrawBatch::begin(const sf::RenderTarget& target)
 {
@@ -10,6 +11,11 @@ void DrawBatch::begin(const sf::RenderTarget& target)
     const sf::FloatRect port = view.getViewport();
     scale_ = {port.width * static_cast<float>(target.getSize().x) / size.x,
               port.height * static_cast<float>(target.getSize().y) / size.y};
+    const auto whole = [](float v) { return std::floor(v) == v; };
+    pictures_fit_ = scale_ == sf::Vector2f(1.f, 1.f) && whole(view_rect_.left) && whole(view_rect_.top) &&
+                    whole(port.left * static_cast<float>(target.getSize().x)) &&
+                    whole(port.top * static_cast<float>(target.getSize().y));
+    atlas.new_frame();
 }
 
 void DrawBatch::add_polygon(const sf::Vector2f* points, std::size_t n, sf::Vector2f at, sf::Color c)
@@ -79,6 +85,7 @@ void DrawBatch::add_line(sf::Vector2f from, sf::Vector2f to, sf::Color color)
 
 void DrawBatch::add_text(const TextLayout& text, sf::Vector2f at, sf::Color color)
 {
+    if (!text.quads.empty()) texts_.push_back({vertices_.size(), text.quads.size()});
     for (const sf::Vertex& v : text.quads) vertices_.emplace_back(v.position + at, color, v.texCoords);
 }
 
@@ -99,6 +106,44 @@ void DrawBatch::append(const std::vector<sf::Vertex>& vertices)
 void DrawBatch::copy_since(std::size_t start, std::vector<sf::Vertex>& out) const
 {
     out.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(start), vertices_.end());
+}
+
+void DrawBatch::copy_since(std::size_t start, std::vector<sf::Vertex>& out, std::vector<TextSpan>& texts) const
+{
+    copy_since(start, out);
+    texts.clear();
+    for (const TextSpan& t : texts_)
+        if (t.start >= start) texts.push_back({t.start - start, t.count});
+}
+
+void DrawBatch::append_pictured(const std::vector<sf::Vertex>& vertices, const std::vector<TextSpan>& texts,
+                                PicturedPiece& kept)
+{
+    if (kept.generation != atlas.picture_generation()) {
+        kept.vertices.clear();
+        std::size_t done = 0;
+        for (const TextSpan& t : texts) {
+            kept.vertices.insert(kept.vertices.end(), vertices.begin() + static_cast<std::ptrdiff_t>(done),
+                                 vertices.begin() + static_cast<std::ptrdiff_t>(t.start));
+            done = t.start + t.count;
+            std::optional<sf::Vector2u> place;
+            // The atlas's pixels are asked for each time: placing a picture may grow them.
+            if (compose_text_picture(vertices.data() + t.start, t.count, atlas.texels(), picture_))
+                place = atlas.place_picture(static_cast<unsigned>(picture_.area.width),
+                                            static_cast<unsigned>(picture_.area.height));
+            if (!place) {
+                kept.vertices.insert(kept.vertices.end(), vertices.begin() + static_cast<std::ptrdiff_t>(t.start),
+                                     vertices.begin() + static_cast<std::ptrdiff_t>(done));
+                continue;
+            }
+            atlas.put_picture(*place, static_cast<unsigned>(picture_.area.width),
+                              static_cast<unsigned>(picture_.area.height), picture_.rgba.data());
+            add_picture_quads(picture_, *place, kept.vertices);
+        }
+        kept.vertices.insert(kept.vertices.end(), vertices.begin() + static_cast<std::ptrdiff_t>(done), vertices.end());
+        kept.generation = atlas.picture_generation();
+    }
+    append(kept.vertices);
 }
 
 bool DrawBatch::opaque_plain(std::size_t triangle) const
@@ -129,4 +174,5 @@ void DrawBatch::flush(sf::RenderTarget& target)
         run_plain = next_plain;
     }
     vertices_.clear();
+    texts_.clear();
 }

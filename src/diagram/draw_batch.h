@@ -14,6 +14,18 @@
 
 #include <vector>
 
+// Where a text's glyph quads lie among a piece's vertices.
+struct TextSpan {
+    std::size_t start = 0, count = 0;
+};
+
+// A piece's vertices with its texts drawn from pictures, good while the
+// atlas's pictures are of the generation they were made in.
+struct PicturedPiece {
+    std::vector<sf::Vertex> vertices;
+    unsigned generation = 0;  // none made yet
+};
+
 class DrawBatch {
 public:
     GlyphAtlas atlas;
@@ -23,6 +35,9 @@ public:
     void begin(const sf::RenderTarget& target);
     bool visible(const sf::FloatRect& canvas_rect) const { return view_rect_.intersects(canvas_rect); }
     float pixels_per_unit() const { return scale_.x; }
+    // Whether texts can be drawn from pictures of them: one pixel a unit, and
+    // whole units on whole pixels (see text_picture.h).
+    bool pictures_fit() const { return pictures_fit_; }
 
     // A small shape with its outline: the outer polygon, then the shape over it
     // (see shape_mesh.h). A rectangle's outline is four bands about it.
@@ -43,6 +58,12 @@ public:
     // copy of what was added since `start`.
     void append(const std::vector<sf::Vertex>& vertices);
     void copy_since(std::size_t start, std::vector<sf::Vertex>& out) const;
+    // The same, with where its texts lie in the copy.
+    void copy_since(std::size_t start, std::vector<sf::Vertex>& out, std::vector<TextSpan>& texts) const;
+    // A kept piece with each of its texts that can be pictured drawn from its
+    // picture, made now if the kept one is gone. Only while pictures fit.
+    void append_pictured(const std::vector<sf::Vertex>& vertices, const std::vector<TextSpan>& texts,
+                         PicturedPiece& kept);
 
     std::size_t size() const { return vertices_.size(); }
     void flush(sf::RenderTarget& target);
@@ -55,6 +76,9 @@ private:
     bool opaque_plain(std::size_t triangle) const;
 
     std::vector<sf::Vertex> vertices_;
+    std::vector<TextSpan> texts_;  // of the vertices since the last flush
     sf::FloatRect view_rect_;
     sf::Vector2f scale_{1.f, 1.f};
+    bool pictures_fit_ = false;
+    TextPicture picture_;  // reused: its pixels' storage stays
 };

@@ -121,7 +121,8 @@ void build_marks(NodeView& view, ClassPieces& p)
     text(view.attr_layout, view.attr_text, p.detail.text_bars);
     text(view.method_layout, view.method_text, p.detail.text_bars);
     add_stereotype(view, p);
-    batch.copy_since(start, p.marks);
+    batch.copy_since(start, p.marks, p.texts);
+    p.pictured.generation = 0;
 }
 
 } // namespace
@@ -223,7 +224,8 @@ void draw_class_over_links(NodeView& view)
     if (!turn.shown) return;
     ClassPieces& p = *turn.pieces;
     if (!turn.fresh) {
-        view.batch.append(p.marks);
+        if (view.batch.pictures_fit()) view.batch.append_pictured(p.marks, p.texts, p.pictured);
+        else view.batch.append(p.marks);
         return;
     }
     build_marks(view, p);

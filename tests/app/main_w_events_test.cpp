@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -375,14 +376,22 @@ TEST_F(MainWEvents, KeysPanAtAFixedSpeedWhileHeld)
     app.events();
     EXPECT_GE(app.frame_seconds, 0.05f);
     EXPECT_FLOAT_EQ(app.pan_speed, app.frame_seconds * 800.f);
-    EXPECT_NEAR(canvas_view.getCenter().x, start.x + app.pan_speed, 1e-3f);
-    EXPECT_NEAR(canvas_view.getCenter().y, start.y - app.pan_speed, 1e-3f);
+    // Within a pixel of the speed (two units at this zoom), the view's edge on a whole pixel.
+    const float unit_pixels = static_cast<float>(window.getSize().x) / canvas_view.getSize().x;
+    const auto on_whole_pixels = [&] {
+        const sf::Vector2f edge = (canvas_view.getCenter() - canvas_view.getSize() / 2.f) * unit_pixels;
+        return std::floor(edge.x) == edge.x && std::floor(edge.y) == edge.y;
+    };
+    EXPECT_NEAR(canvas_view.getCenter().x, start.x + app.pan_speed, 1.f / unit_pixels);
+    EXPECT_NEAR(canvas_view.getCenter().y, start.y - app.pan_speed, 1.f / unit_pixels);
+    EXPECT_TRUE(on_whole_pixels());
 
     held = {sf::Keyboard::Left};
     const sf::Vector2f before = canvas_view.getCenter();
     app.events();
-    EXPECT_NEAR(canvas_view.getCenter().x, before.x - app.pan_speed, 1e-3f);
+    EXPECT_NEAR(canvas_view.getCenter().x, before.x - app.pan_speed, 1.f / unit_pixels);
     EXPECT_EQ(canvas_view.getCenter().y, before.y);
+    EXPECT_TRUE(on_whole_pixels());
 }
 
 TEST_F(MainWEvents, KeyPressesRequestTheirActions)

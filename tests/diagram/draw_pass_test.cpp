@@ -17,12 +17,14 @@ namespace {
 
 const sf::Color canvas(63, 63, 63);
 
-// The window draws without multisampling, and so do these targets.
+// These targets draw without multisampling unless asked, the window with it.
 template <class Pass>
-sf::Image render(NodeView& view, Pass pass, const sf::View* canvas_view = nullptr)
+sf::Image render(NodeView& view, Pass pass, const sf::View* canvas_view = nullptr, unsigned samples = 0)
 {
     sf::RenderTexture rt;
-    EXPECT_TRUE(rt.create(600, 400));
+    sf::ContextSettings settings;
+    settings.antialiasingLevel = samples;
+    EXPECT_TRUE(rt.create(600, 400, settings));
     if (canvas_view) rt.setView(*canvas_view);
     rt.clear(canvas);
     view.caret_clock.restart();
@@ -461,6 +463,55 @@ TEST_F(DiagramTest, PiecesKeptFromEarlierFramesFollowEveryChange)
     const sf::View far(sf::FloatRect(-300.f, -200.f, 600 / 0.4f, 400 / 0.4f));
     EXPECT_TRUE(same_as_fresh(&far));
     EXPECT_TRUE(same_as_fresh(nullptr));
+}
+
+// Classes whose kept texts the last frame drew from pictures.
+unsigned pictured_classes(const NodeView& view)
+{
+    unsigned n = 0;
+    for (const ClassPieces& p : view.pieces)
+        n += p.pictured.generation == view.batch.atlas.picture_generation() &&
+             p.pictured.vertices.size() < p.marks.size();
+    return n;
+}
+
+TEST_F(DiagramTest, TextsKeptAsPicturesGiveThePixelsOfTheirGlyphs)
+{
+    // On whole units: boxes that overlap, texts that run past their box and
+    // under the next one, a kind's mark above a name, a selected class; one
+    // class off the whole units, whose texts cannot be pictured. Drawn twice
+    // in one view, a class is drawn from pictures the second time.
+    ClassRecord* a = add_class("Shape", 40, 40, "x:int\n\ry:float\n\rlabel:std::string_and_then_some_more",
+                               "area():float\n\rmove(dx:int,dy:int):void");
+    a->kind = ClassKind::interface_class;
+    add_class("Circle", 200, 90, "r:double\n\rfill:Colour", "area():float");
+    add_class("Off", 330.5f, 210.25f, "w:int", "f():void");
+    view->active = true;
+    store_name(view->active_key, "Circle");
+    render(*view);  // built: the pictures come with the kept pieces
+
+    const sf::View whole_pan(sf::FloatRect(-23.f, 17.f, 600, 400));
+    const sf::View part_pan(sf::FloatRect(-23.5f, 17.25f, 600, 400));
+    const sf::View zoomed(sf::FloatRect(37.3f, 21.9f, 600 / 1.7f, 400 / 1.7f));
+    const struct {
+        const sf::View* view;
+        unsigned pictured;
+        unsigned samples;
+    } cases[] = {{nullptr, 2, 0}, {&whole_pan, 2, 0}, {&part_pan, 0, 0}, {&zoomed, 0, 0}, {nullptr, 2, 0},
+                 {nullptr, 2, 4}, {&whole_pan, 2, 4}};
+    for (const auto& c : cases) {
+        const sf::Image kept = render(*view, draw_classes_pass, c.view, c.samples);
+        EXPECT_EQ(view->batch.pictures_fit(), c.pictured > 0);
+        if (c.pictured) {
+            EXPECT_EQ(pictured_classes(*view), c.pictured);
+        }
+        // A view's first frame draws every text glyph by glyph.
+        NodeView fresh;
+        fresh.active = true;
+        store_name(fresh.active_key, "Circle");
+        EXPECT_EQ(largest_difference(render(fresh, draw_classes_pass, c.view, c.samples), kept), 0)
+            << "view " << (c.view ? c.view->getCenter().x : 300) << ", " << c.samples << " samples";
+    }
 }
 
 TEST_F(DiagramTest, TextBarsSpanEachLineOfGlyphs)
