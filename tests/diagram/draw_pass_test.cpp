@@ -514,6 +514,52 @@ TEST_F(DiagramTest, TextsKeptAsPicturesGiveThePixelsOfTheirGlyphs)
     }
 }
 
+TEST_F(DiagramTest, ManyTextsKeptAsPicturesGiveThePixelsOfTheirGlyphsWhereverAPanLeavesThem)
+{
+    // Forty classes of every kind with texts of every sort of glyph, in a
+    // window-sized target, panned by whole pixels, with and without multisampling.
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> px(-100, 1100), py(-100, 700);
+    const char* const words[] = {"x:int", "label:std::string", "items:std::vector<Item*>", "fjord:ff", "w:W",
+                                 "area():float", "move(dx:int,dy:int):void", "~Shape()",
+                                 "operator==(o:Shape&):bool", "_q{}[]|", "\xC3\x84\xC3\x96:\xE2\x82\xAC"};
+    const auto lines = [&](int most) {
+        std::string text;
+        for (int k = 0, n = 1 + static_cast<int>(rng() % static_cast<unsigned>(most)); k < n; ++k)
+            text += (k ? "\n\r" : "") + std::string(words[rng() % std::size(words)]);
+        return text;
+    };
+    for (int i = 0; i < 40; ++i) {
+        const std::string attributes = lines(5), methods = lines(3);
+        ClassRecord* r = add_class(unique_name(), static_cast<float>(px(rng)), static_cast<float>(py(rng)),
+                                   attributes, methods);
+        r->kind = static_cast<ClassKind>(rng() % class_kind_count);
+    }
+    const auto draw = [&](NodeView& v, const sf::View* canvas_view, unsigned samples) {
+        sf::RenderTexture rt;
+        sf::ContextSettings settings;
+        settings.antialiasingLevel = samples;
+        EXPECT_TRUE(rt.create(1200, 820, settings));
+        if (canvas_view) rt.setView(*canvas_view);
+        rt.clear(canvas);
+        ConsoleCapture quiet;
+        draw_classes_pass(v, rt);
+        rt.display();
+        return rt.getTexture().copyToImage();
+    };
+    draw(*view, nullptr, 0);
+    for (int i = 0; i < 12; ++i) {
+        const sf::View pan(sf::FloatRect(static_cast<float>(px(rng) / 3), static_cast<float>(py(rng) / 3), 1200, 820));
+        const unsigned samples = i % 2 ? 4 : 0;
+        const sf::Image kept = draw(*view, &pan, samples);
+        EXPECT_GE(pictured_classes(*view), 30u);
+        NodeView fresh;
+        const sf::Image glyphs = draw(fresh, &pan, samples);
+        EXPECT_EQ(largest_difference(glyphs, kept), 0)
+            << "pan " << i << ": " << changed_pixels(glyphs, kept) << " pixels differ";
+    }
+}
+
 TEST_F(DiagramTest, TextBarsSpanEachLineOfGlyphs)
 {
     TextLayout t;
