@@ -1,5 +1,6 @@
 #include "diagram/draw_batch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -112,8 +113,10 @@ void DrawBatch::copy_since(std::size_t start, std::vector<sf::Vertex>& out, std:
 {
     copy_since(start, out);
     texts.clear();
-    for (const TextSpan& t : texts_)
-        if (t.start >= start) texts.push_back({t.start - start, t.count});
+    // The spans are in drawing order: only the piece's own are looked at.
+    auto t = std::lower_bound(texts_.begin(), texts_.end(), start,
+                              [](const TextSpan& span, std::size_t at) { return span.start < at; });
+    for (; t != texts_.end(); ++t) texts.push_back({t->start - start, t->count});
 }
 
 void DrawBatch::append_pictured(const std::vector<sf::Vertex>& vertices, const std::vector<TextSpan>& texts,
@@ -121,10 +124,13 @@ void DrawBatch::append_pictured(const std::vector<sf::Vertex>& vertices, const s
 {
     if (kept.generation != atlas.picture_generation()) {
         kept.vertices.clear();
+        const auto keep = [&](std::size_t from, std::size_t to) {
+            kept.vertices.insert(kept.vertices.end(), vertices.begin() + static_cast<std::ptrdiff_t>(from),
+                                 vertices.begin() + static_cast<std::ptrdiff_t>(to));
+        };
         std::size_t done = 0;
         for (const TextSpan& t : texts) {
-            kept.vertices.insert(kept.vertices.end(), vertices.begin() + static_cast<std::ptrdiff_t>(done),
-                                 vertices.begin() + static_cast<std::ptrdiff_t>(t.start));
+            keep(done, t.start);
             done = t.start + t.count;
             std::optional<sf::Vector2u> place;
             // The atlas's pixels are asked for each time: placing a picture may grow them.
@@ -132,15 +138,14 @@ void DrawBatch::append_pictured(const std::vector<sf::Vertex>& vertices, const s
                 place = atlas.place_picture(static_cast<unsigned>(picture_.area.width),
                                             static_cast<unsigned>(picture_.area.height));
             if (!place) {
-                kept.vertices.insert(kept.vertices.end(), vertices.begin() + static_cast<std::ptrdiff_t>(t.start),
-                                     vertices.begin() + static_cast<std::ptrdiff_t>(done));
+                keep(t.start, done);  // drawn glyph by glyph
                 continue;
             }
             atlas.put_picture(*place, static_cast<unsigned>(picture_.area.width),
                               static_cast<unsigned>(picture_.area.height), picture_.rgba.data());
             add_picture_quads(picture_, *place, kept.vertices);
         }
-        kept.vertices.insert(kept.vertices.end(), vertices.begin() + static_cast<std::ptrdiff_t>(done), vertices.end());
+        keep(done, vertices.size());
         kept.generation = atlas.picture_generation();
     }
     append(kept.vertices);

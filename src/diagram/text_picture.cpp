@@ -85,8 +85,8 @@ bool compose_text_picture(const sf::Vertex* quads, std::size_t vertices, const T
     for (std::size_t i = 0; i < out.rgba.size(); i += 4) out.rgba[i] = out.rgba[i + 1] = out.rgba[i + 2] = 255;
     for (const Quad& q : qs)
         for (int y = 0; y < q.at.height; ++y) {
-            const std::uint8_t* from =
-                atlas.rgba + (static_cast<std::size_t>(q.texel.y + y) * atlas.width + static_cast<std::size_t>(q.texel.x)) * 4;
+            const std::uint8_t* from = atlas.rgba + (static_cast<std::size_t>(q.texel.y + y) * atlas.width +
+                                                     static_cast<std::size_t>(q.texel.x)) * 4;
             std::uint8_t* to = out.rgba.data() + (static_cast<std::size_t>(q.at.top - top + y) * w +
                                                   static_cast<std::size_t>(q.at.left - left)) * 4;
             for (int x = 0; x < q.at.width; ++x, from += 4, to += 4) {
