@@ -19,12 +19,13 @@ const sf::Color canvas(63, 63, 63);
 
 // These targets draw without multisampling unless asked, the window with it.
 template <class Pass>
-sf::Image render(NodeView& view, Pass pass, const sf::View* canvas_view = nullptr, unsigned samples = 0)
+sf::Image render(NodeView& view, Pass pass, const sf::View* canvas_view = nullptr, unsigned samples = 0,
+                 sf::Vector2u size = {600, 400})
 {
     sf::RenderTexture rt;
     sf::ContextSettings settings;
     settings.antialiasingLevel = samples;
-    EXPECT_TRUE(rt.create(600, 400, settings));
+    EXPECT_TRUE(rt.create(size.x, size.y, settings));
     if (canvas_view) rt.setView(*canvas_view);
     rt.clear(canvas);
     view.caret_clock.restart();
@@ -535,17 +536,9 @@ TEST_F(DiagramTest, ManyTextsKeptAsPicturesGiveThePixelsOfTheirGlyphsWhereverAPa
                                    attributes, methods);
         r->kind = static_cast<ClassKind>(rng() % class_kind_count);
     }
-    const auto draw = [&](NodeView& v, const sf::View* canvas_view, unsigned samples) {
-        sf::RenderTexture rt;
-        sf::ContextSettings settings;
-        settings.antialiasingLevel = samples;
-        EXPECT_TRUE(rt.create(1200, 820, settings));
-        if (canvas_view) rt.setView(*canvas_view);
-        rt.clear(canvas);
-        ConsoleCapture quiet;
-        draw_classes_pass(v, rt);
-        rt.display();
-        return rt.getTexture().copyToImage();
+    // As big as the window: its texts are pictured wherever they are.
+    const auto draw = [](NodeView& v, const sf::View* canvas_view, unsigned samples) {
+        return render(v, draw_classes_pass, canvas_view, samples, {1200, 820});
     };
     draw(*view, nullptr, 0);
     for (int i = 0; i < 12; ++i) {
