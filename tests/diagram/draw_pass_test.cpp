@@ -466,7 +466,7 @@ TEST_F(DiagramTest, PiecesKeptFromEarlierFramesFollowEveryChange)
     EXPECT_TRUE(same_as_fresh(nullptr));
 }
 
-// Classes whose kept texts the last frame drew from pictures.
+// Classes whose kept texts have their pictures: drawn from them where pictures fit.
 unsigned pictured_classes(const NodeView& view)
 {
     unsigned n = 0;
@@ -536,7 +536,7 @@ TEST_F(DiagramTest, ManyTextsKeptAsPicturesGiveThePixelsOfTheirGlyphsWhereverAPa
                                    attributes, methods);
         r->kind = static_cast<ClassKind>(rng() % class_kind_count);
     }
-    // As big as the window: its texts are pictured wherever they are.
+    // A target as big as the window.
     const auto draw = [](NodeView& v, const sf::View* canvas_view, unsigned samples) {
         return render(v, draw_classes_pass, canvas_view, samples, {1200, 820});
     };
