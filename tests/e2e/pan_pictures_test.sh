@@ -7,11 +7,12 @@ e2e_init "$1"
 trap e2e_cleanup EXIT
 
 # Texts of several lines, one running past its box, a name beyond ASCII; all
-# clear of the panel, "+" and the message line.
+# clear of the panel, "+" and the message line, with room about them for a
+# pan of a step or two (longer steps where passes are slow).
 python3 "$E2E_DIR/qhv_write.py" "$WORK/texts.qhv" <<'LINES'
-class Shape|Shape|300|150|x:int\ny:float\nlabel:std::string_and_then_some_more|area():float\nmove(dx:int,dy:int):void
-class Circle|Kreis Üß|600|170|r:float\nfill:Colour|draw():void
-class Box|<Box & "Co">|420|320|w:int|
+class Shape|Shape|370|265|x:int\ny:float\nlabel:std::string_and_then_some_more|area():float\nmove(dx:int,dy:int):void
+class Circle|Kreis Üß|670|285|r:float\nfill:Colour|draw():void
+class Box|<Box & "Co">|490|435|w:int|
 link Shape|Circle|RL
 LINES
 "$APP" --export "$WORK/texts.png" "$WORK/texts.qhv" >/dev/null 2>"$WORK/png.err" || fail "--export PNG: $(cat "$WORK/png.err")"
@@ -33,7 +34,8 @@ hold() {
     local k
     for k in "$@"; do xdotool keydown "$k"; sleep 0.06; xdotool keyup "$k"; sleep 0.1; done
 }
-for keys in "Left Up" "Right Right Down Down" "Left Up"; do
+# Each pan goes one step from where the drawing started, or back.
+for keys in "Left Up" "Right Down" "Right Down"; do
     hold $keys
     now=$(against_png "panned")
     echo "$now"
