@@ -2,6 +2,7 @@
 
 #include "app/frame_pace.h"
 #include "app/keyboard.h"
+#include "platform/platform.h"
 #include "report/message_line.h"
 #include "state/shared_state.h"
 
@@ -71,7 +72,7 @@ void wait_for_pass(MainW& main_w, FramePace& pace)
     for (;;) {
         const FrameClock::time_point now = FrameClock::now();
         // A message posted since the last pass, from either thread.
-        if (message_serial() != pace.message_serial) break;
+        if (message_serial() != pace.message_serial || platform::end_request()) break;
         if (pass_owed(pace, now) || buttons_held() || requests_pending() || take_frame_request(now)) break;
         if (!state_checked || now - *state_checked >= state_check_step) {
             if (main_w.watch && main_w.watch->exposed()) main_w.exposed = true;

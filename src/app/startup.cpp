@@ -50,6 +50,7 @@ int run_application(const std::wstring& project)
     }
     platform::hide_console();
     platform::on_display_lost(keep_work_as_display_is_lost);
+    platform::watch_end_requests();
     std::future<ProjectFileRead> startup_read = start_reading_project(project);
     std::mt19937 rng(std::random_device{}());
 
@@ -107,6 +108,10 @@ int run_application(const std::wstring& project)
             running_app = &app;
             while (window.isOpen()) {
                 wait_for_pass(main_w, app.loop.pace);
+                // Asked to end from outside (a logout, kill, Ctrl+C in the
+                // terminal): the window closes and the unsaved work goes into
+                // its recovery copy, as when the display is lost.
+                if (platform::end_request()) break;
                 run_frame(app);
                 pass_finished(app.loop);
             }
@@ -118,5 +123,6 @@ int run_application(const std::wstring& project)
 
     font_title = font_members = font_message = font_gates = nullptr;
     std::cout.flush();
+    if (const int request = platform::end_request()) platform::finish_end_request(request);
     return exit_code;
 }

@@ -59,6 +59,17 @@ bool display_available();
 // such break: there it does nothing.
 void on_display_lost(void (*last_words)());
 
+// From this call on, a request from outside to end the program (SIGTERM,
+// SIGINT or SIGHUP on Linux; Ctrl+C or Ctrl+Break in its console on Windows)
+// no longer ends the process at once: it is kept for end_request, so that the
+// editor can close its window and bring its recovery copy up to date first.
+void watch_end_requests();
+// The request that came (its signal number on Linux), or 0 while none has.
+int end_request();
+// Ends the process as the request would have ended it unwatched (on Linux, by
+// the signal itself, so the parent sees why); returns where there is no such way.
+void finish_end_request(int request);
+
 struct ScreenSize {
     int width;
     int height;

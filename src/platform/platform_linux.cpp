@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <thread>
@@ -77,6 +78,32 @@ void on_display_lost(void (*last_words)())
     display_lost_words = last_words;
     display_lost_thread = std::this_thread::get_id();
     XSetIOErrorHandler(display_lost);
+}
+
+namespace {
+
+volatile std::sig_atomic_t end_signal = 0;
+
+void keep_end_signal(int signal) { end_signal = signal; }
+
+} // namespace
+
+void watch_end_requests()
+{
+    struct sigaction action {};
+    action.sa_handler = keep_end_signal;
+    sigemptyset(&action.sa_mask);
+    // The calls a signal interrupts carry on; the frame wait looks for the request.
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+int end_request() { return end_signal; }
+
+void finish_end_request(int request)
+{
+    std::signal(request, SIG_DFL);
+    std::raise(request);
 }
 
 ScreenSize screen_size()

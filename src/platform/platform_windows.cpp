@@ -88,6 +88,27 @@ bool display_available() { return true; }
 
 void on_display_lost(void (*)()) {}
 
+namespace {
+
+volatile LONG console_end = 0;
+
+BOOL WINAPI keep_console_end(DWORD event)
+{
+    // A console closing, a logoff or a shutdown ends the process when this
+    // returns, whatever it answers: only the keys can wait for the editor.
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
+    InterlockedExchange(&console_end, static_cast<LONG>(event) + 1);
+    return TRUE;
+}
+
+} // namespace
+
+void watch_end_requests() { SetConsoleCtrlHandler(keep_console_end, TRUE); }
+
+int end_request() { return static_cast<int>(console_end); }
+
+void finish_end_request(int) {}
+
 ScreenSize screen_size() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
 void minimize_window(NativeWindow w) { ShowWindow(reinterpret_cast<HWND>(w), SW_MINIMIZE); }
