@@ -40,6 +40,8 @@ bool parse_options(const std::vector<std::string>& args, Options& options)
     for (const std::string& arg : args) {
         if (arg == "--force") {
             options.force = true;
+        } else if (arg == "--quiet") {
+            // Generation writes no traces, only its own results: quiet already.
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
             std::cerr << "quillhaven --generate: unknown option \"" << arg << "\"\n";
             return false;

@@ -60,11 +60,13 @@ run_status() { local s=0; (cd "$WORK" && env -u DISPLAY "$APP" --generate "$@" >
 [ "$(run_status)" = 2 ] || fail "no project: not a usage error"
 [ "$(run_status "$PROJECT" a b)" = 2 ] || fail "three paths: not a usage error"
 [ "$(run_status "$PROJECT" --frobnicate)" = 2 ] || fail "an unknown option: not a usage error"
+[ "$(run_status --quiet "$PROJECT" "$WORK/quiet-out")" = 0 ] && [ -f "$WORK/quiet-out/Shape.h" ] ||
+    fail "--quiet after --generate: $(cat "$WORK/status.err")"
 [ "$(run_status "$WORK/missing.qhv")" = 1 ] || fail "a missing project did not give 1"
 printf 'not a project' >"$WORK/bad.qhv"
 [ "$(run_status "$WORK/bad.qhv")" = 1 ] || fail "a malformed project did not give 1"
 grep -qF "bad.qhv" "$WORK/status.err" || fail "the malformed project was not named: $(cat "$WORK/status.err")"
-pass "usage errors exit with 2, unreadable projects with 1"
+pass "usage errors exit with 2, unreadable projects with 1, --quiet is taken"
 
 # A file system that fills up part way: no cut file is left to pass for a
 # generated one (or, at the next run, for the user's own, kept).
