@@ -65,6 +65,14 @@ TextSection tab_order(TextSection from, bool back);
 // end; any other edit is ended first.
 void start_edit(NodeView& view, ClassRecord& r, TextSection section);
 
+// A press on stop `stop` of the text being edited (a class's or a link's): the
+// caret goes there and dragging on from there selects; the second press of a
+// double click selects the word there instead. `fresh`: the press started the
+// edit, and leaves the caret where the edit put it.
+void press_edited_text(NodeView& view, std::size_t stop, bool fresh);
+// The pointer on stop `stop` while the press on the edited text is held.
+void drag_edited_text(NodeView& view, std::size_t stop);
+
 // Whether a name, attribute or method text is being edited.
 bool text_edit_active(const NodeView& view);
 

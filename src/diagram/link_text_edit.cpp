@@ -92,14 +92,9 @@ std::optional<LinkSpot> link_spot_at(NodeView& view, Point p)
 
 void press_link_text(NodeView& view, const LinkSpot& spot)
 {
-    if (!edited(view, spot.link, spot.field)) {
-        start_link_edit(view, *spot.link, spot.field);
-        return;
-    }
-    // A press inside the text being edited puts the caret where it landed,
-    // and dragging on from there selects.
-    place_caret(input_buffer, input_caret, stop_under_pointer(view), false);
-    view.text_drag = true;
+    const bool fresh = !edited(view, spot.link, spot.field);
+    if (fresh) start_link_edit(view, *spot.link, spot.field);
+    press_edited_text(view, stop_under_pointer(view), fresh);
 }
 
 void start_link_edit(NodeView& view, LinkRecord& l, LinkField field)
@@ -135,7 +130,7 @@ void keep_link_edit(NodeView& view)
     copy_back(view);
     if (!mouse_flags.test(Mouse::left_pending)) view.text_drag = false;
     if (view.text_drag && !view.press_fresh)
-        place_caret(input_buffer, input_caret, stop_under_pointer(view), true);
+        drag_edited_text(view, stop_under_pointer(view));
 }
 
 void end_link_edit(NodeView& view)

@@ -11,6 +11,7 @@
 #include "diagram/link_fields.h"
 #include "diagram/link_pieces.h"
 #include "diagram/records.h"
+#include "text/press_repeat.h"
 
 #include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -18,9 +19,11 @@
 #include <SFML/Graphics/Vertex.hpp>
 #include <SFML/System/Clock.hpp>
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 struct PendingLink {
     ClassRecord* from = nullptr;
@@ -56,6 +59,10 @@ struct NodeView {
     // The press that placed the caret in the edited text is still held: the
     // pointer's moves select from there.
     bool text_drag = false;
+    // The presses on the edited text, for its double clicks, and the word a
+    // double click selected while its press is held: dragging on extends from it.
+    PressRepeat text_presses;
+    std::optional<std::pair<std::size_t, std::size_t>> drag_word;
     // The edited field's text and its box's size when the edit began: an edit
     // that has not changed the text leaves the box as it was.
     std::string edit_start_text;

@@ -9,6 +9,7 @@
 
 #include <iostream>
 
+
 namespace {
 
 using Section = TextSection;
@@ -174,11 +175,9 @@ void run_editor(NodeView& v, Section s, bool in_zone)
             const bool again = e.editing && same_key(e.key, r.PrimaryKey);
             start(v, s, r);
             // A press that starts an edit puts the caret at the end, ready to
-            // add or take back; one inside the text being edited puts it where
-            // it landed, and dragging on from there selects.
-            place_caret(input_buffer, input_caret, again ? stop_under_pointer(v, s, r) : input_buffer.size(),
-                        false);
-            v.text_drag = again;
+            // add or take back.
+            if (!again) place_caret(input_buffer, input_caret, input_buffer.size(), false);
+            press_edited_text(v, stop_under_pointer(v, s, r), !again);
         } else if (same_key(e.key, r.PrimaryKey)) {
             leave(v, s, &r);
         }
@@ -187,10 +186,31 @@ void run_editor(NodeView& v, Section s, bool in_zone)
     copy_back(e, field_of(r, s));
     if (!mouse_flags.test(Mouse::left_pending)) v.text_drag = false;
     if (v.text_drag && !v.press_fresh)
-        place_caret(input_buffer, input_caret, stop_under_pointer(v, s, r), true);
+        drag_edited_text(v, stop_under_pointer(v, s, r));
 }
 
 } // namespace
+
+void press_edited_text(NodeView& view, std::size_t stop, bool fresh)
+{
+    if (fresh) view.text_presses.forget();
+    const bool second = view.text_presses.second_press(stop, PressRepeat::Clock::now());
+    view.text_drag = !fresh;
+    view.drag_word.reset();
+    if (fresh) return;
+    if (!second) {
+        place_caret(input_buffer, input_caret, stop, false);
+        return;
+    }
+    select_word(input_buffer, input_caret, stop);
+    view.drag_word.emplace(input_caret.anchor, input_caret.at);
+}
+
+void drag_edited_text(NodeView& view, std::size_t stop)
+{
+    if (view.drag_word) drag_from_word(input_buffer, input_caret, view.drag_word->first, view.drag_word->second, stop);
+    else place_caret(input_buffer, input_caret, stop, true);
+}
 
 void edit_name(NodeView& view)
 {

@@ -155,6 +155,26 @@ void select_all(const std::string& s, EditCaret& c)
     c.column.reset();
 }
 
+void select_word(const std::string& s, EditCaret& c, std::size_t i)
+{
+    i = snap_stop(s, i);
+    std::size_t start = i, end = i;
+    while (start > 0 && word_before(s, start)) start = prev_stop(s, start);
+    while (end < s.size() && word_after(s, end)) end = next_stop(s, end);
+    if (start == end && i < s.size() && s[i] != '\n') end = next_stop(s, i);
+    c.anchor = start;
+    c.at = end;
+    c.column.reset();
+}
+
+void drag_from_word(const std::string& s, EditCaret& c, std::size_t from, std::size_t to, std::size_t i)
+{
+    i = snap_stop(s, i);
+    c.anchor = i < from ? to : from;
+    c.at = i < from || i > to ? i : to;
+    c.column.reset();
+}
+
 void keep_in(const std::string& s, EditCaret& c)
 {
     c.at = snap_stop(s, c.at);

@@ -45,6 +45,14 @@ void move_caret(const std::string& s, EditCaret& c, CaretMove move, bool extend)
 void place_caret(const std::string& s, EditCaret& c, std::size_t i, bool extend);
 
 void select_all(const std::string& s, EditCaret& c);
+// Selects the word at stop i (a double click there), the caret at its end: the
+// word characters on both sides of i, or else the one character after i that
+// is not a line break; nothing when there is none.
+void select_word(const std::string& s, EditCaret& c, std::size_t i);
+// A drag on from a double click that selected [from, to): the selection stays
+// that while the pointer's stop i lies in it, and otherwise runs from its far
+// end to i.
+void drag_from_word(const std::string& s, EditCaret& c, std::size_t from, std::size_t to, std::size_t i);
 
 // Puts a caret that may lie outside s, or between stops, back on a stop.
 void keep_in(const std::string& s, EditCaret& c);

@@ -2,7 +2,8 @@
 # A user's road through a class's texts as through any text field: the caret
 # moved with Home, End and the arrows, a character deleted in the middle with
 # Delete (which leaves the class alone during an edit), a word selected with
-# Shift+Ctrl+Left and typed over, a selection dragged and typed over, text pasted from and copied to the system
+# Shift+Ctrl+Left and typed over, a selection dragged and typed over, a word
+# double-clicked and typed over, text pasted from and copied to the system
 # clipboard, a name with letters beyond ASCII, Tab from the name to the
 # attributes, and the title strip showing the file and its unsaved mark.
 . "$(dirname "$0")/lib.sh"
@@ -95,6 +96,17 @@ line=$(saved)
 [ "$(field "$line" 9)" = 'x:int\n\ry:floatz' ] || fail "paste and Tab: attributes saved as '$(field "$line" 9)'"
 [ "$(field "$line" 7)" = 2 ] || fail "pasted lines not counted: $(field "$line" 7)"
 pass "a paste brings two lines; Größe is typed and saved; Tab moves on to the attributes"
+
+# --- 5. A double click on "floatz" in the second attribute line (y about 201,
+# the word from x 127, its "t" right of the side panel) selects the word, and
+# typing replaces it.
+move 165 201
+press; release; press; release
+type_text "double"
+settle
+save_now
+[ "$(field "$(saved)" 9)" = 'x:int\n\ry:double' ] || fail "double click: attributes saved as '$(field "$(saved)" 9)'"
+pass "a double click selects the word under it, and typing replaces it"
 
 "$APP" --generate "$PROJECT" "$WORK/out" >"$WORK/generate.txt" 2>&1 || fail "generation failed"
 grep -q "^class Größe" "$WORK/out/Größe.h" || fail "the generated header does not declare Größe"

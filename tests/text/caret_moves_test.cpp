@@ -108,3 +108,39 @@ TEST(CaretMoves, ShiftExtendsTheSelectionAndAPlainMoveEndsIt)
     EXPECT_EQ(c.at, 3u);
     EXPECT_EQ(c.anchor, 3u);
 }
+
+TEST(CaretMoves, ADoubleClickSelectsTheWordItLandsIn)
+{
+    const struct Case {
+        std::string s;
+        std::size_t at, anchor, caret;
+    } cases[] = {
+        // Either side of a stop, inside or at the edge of a word; letters beyond ASCII make words.
+        {text, 0, 0, 2},   {text, 1, 0, 2},   {text, 2, 0, 2},   {text, 4, 4, 8},  {text, 5, 4, 8},
+        {text, 8, 4, 8},   {text, 9, 9, 10},  {text, 10, 9, 10}, {text, 12, 12, 16}, {text, 16, 12, 16},
+        // No word on either side: the one character after, never a line break.
+        {"a,  b", 3, 3, 4}, {"a,\n", 2, 2, 2}, {"", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EditCaret caret = at(0, 3);
+        select_word(c.s, caret, c.at);
+        EXPECT_EQ(caret.anchor, c.anchor) << c.s << " at " << c.at;
+        EXPECT_EQ(caret.at, c.caret) << c.s << " at " << c.at;
+        EXPECT_FALSE(caret.column);
+    }
+}
+
+TEST(CaretMoves, ADragFromADoubleClickedWordKeepsTheWord)
+{
+    const std::string s = "ab cd ef";  // the double click selected "cd", 3 to 5
+    const struct Case {
+        std::size_t pointer, anchor, caret;
+    } cases[] = {{4, 3, 5}, {3, 3, 5}, {5, 3, 5}, {1, 5, 1}, {0, 5, 0}, {7, 3, 7}, {8, 3, 8}};
+    for (const Case& c : cases) {
+        EditCaret caret = at(4, 1);
+        drag_from_word(s, caret, 3, 5, c.pointer);
+        EXPECT_EQ(caret.anchor, c.anchor) << "pointer at " << c.pointer;
+        EXPECT_EQ(caret.at, c.caret) << "pointer at " << c.pointer;
+        EXPECT_FALSE(caret.column);
+    }
+}
