@@ -436,6 +436,7 @@ TEST_F(TextEdit, APressPlacesTheCaretAndADragSelects)
     EXPECT_TRUE(view->attr_editing);
     EXPECT_EQ(input_caret.at, 13u) << "the press that starts the edit puts the caret at the end";
     release(p2.x, p2.y);
+    view->text_presses.forget();  // the next press comes a while later: no double click
     press(p2.x, p2.y);
     EXPECT_EQ(input_caret.at, 2u);
     EXPECT_EQ(input_caret.anchor, 2u);
@@ -516,6 +517,26 @@ TEST_F(TextEdit, ANameTakesAnyLetterAndStopsAt32BytesOnACharacterBoundary)
     EXPECT_EQ(name_of(r->UserName).size(), 32u);
 }
 
+TEST_F(TextEdit, ADoubleClickSelectsAWordAndADragExtendsFromIt)
+{
+    ClassRecord* r = add_class("Class", 100, 100, "x:int y:float");
+    const TextFace face{view->batch.atlas, view->attr_text.getFont(), view->attr_text.getCharacterSize()};
+    const sf::Vector2f origin = box_geometry(*r).attr_text;
+    const auto at_stop = [&](std::size_t i) { return origin + caret_offset(face, "x:int y:float", i); };
+    const sf::Vector2f p9 = at_stop(9) + sf::Vector2f(2, 8), p2 = at_stop(2) + sf::Vector2f(2, 8);
+    press(p9.x, p9.y);  // starts the edit
+    release(p9.x, p9.y);
+    press(p9.x, p9.y);
+    EXPECT_EQ(selected_text(input_buffer, input_caret), "float");
+    frame(p9.x, p9.y);
+    EXPECT_EQ(selected_text(input_buffer, input_caret), "float") << "held still, the word stays selected";
+    frame(p2.x, p2.y);
+    EXPECT_EQ(input_caret.anchor, 13u);
+    EXPECT_EQ(input_caret.at, 2u);
+    release(p2.x, p2.y);
+    EXPECT_EQ(selected_text(input_buffer, input_caret), "int y:float");
+}
+
 // A renamed class is edited and placed by the name it shows, not by its key:
 // the first letters of a long name lie beyond the key "Class".
 TEST_F(TextEdit, TheShownNameIsWhereAPressEditsIt)
@@ -530,6 +551,7 @@ TEST_F(TextEdit, TheShownNameIsWhereAPressEditsIt)
     EXPECT_TRUE(view->name_editing) << "a press on the name's first letter starts its edit";
     EXPECT_FALSE(view->dragging);
     release(first_letter, 108);
+    view->text_presses.forget();  // the next press comes a while later: no double click
     press(first_letter, 108);
     EXPECT_TRUE(view->name_editing) << "a press on the edited name stays in the edit";
     EXPECT_EQ(input_caret.at, 0u);
