@@ -98,7 +98,9 @@ void paste(AppContext& app)
     const TextImport imported = import_text(text, language_of(text));
     if (!imported.ok) {
         std::cout << "nothing pasted\n";
-        report_info(wording::nothing_pasted(imported.reason));
+        // Refused as a refused open is, and as exactly: the line that stopped it.
+        report_problem(imported.error_line ? wording::nothing_pasted(imported.error_line, imported.reason)
+                                           : wording::nothing_pasted(imported.reason));
         return;
     }
     DiagramState part = imported.diagram;

@@ -333,6 +333,11 @@ std::string pasted(std::size_t classes, std::size_t links)
 
 std::string nothing_pasted(const std::string& why) { return "Nothing pasted: " + why; }
 
+std::string nothing_pasted(std::size_t line, const std::string& why)
+{
+    return nothing_pasted("line " + std::to_string(line) + ": " + why);
+}
+
 std::string clipboard_empty() { return "the clipboard holds no text"; }
 
 } // namespace wording

@@ -133,6 +133,8 @@ std::string copied(std::size_t classes, std::size_t links);
 std::string nothing_to_copy();
 std::string pasted(std::size_t classes, std::size_t links);
 std::string nothing_pasted(const std::string& why);
+// ... because of line `line` of the text (1-based), as a refused open names it.
+std::string nothing_pasted(std::size_t line, const std::string& why);
 std::string clipboard_empty();
 
 } // namespace wording

@@ -93,13 +93,19 @@ settle
 [ "$(saved_places unpasted)" = "$start" ] || fail "Ctrl+Z after the paste left: $(places "$WORK/unpasted.qhv")"
 pass "Ctrl+V pastes Mermaid text from another program around the pointer; Ctrl+Z takes it back"
 
-# Text that is no class diagram pastes nothing.
+# Text that is no class diagram pastes nothing, and says which line stopped it.
 printf 'Shopping: milk, bread\n' | xclip -selection clipboard
 key ctrl+v
 wait_trace "nothing pasted"
+printf '@startuml\nclass A {\n  x:int\nclass B\n' | xclip -selection clipboard
+key ctrl+v
 settle
 [ "$(saved_places refused)" = "$start" ] || fail "plain text pasted: $(places "$WORK/refused.qhv")"
-pass "text that is no class diagram pastes nothing"
+grep -qx "Nothing pasted: line 1: no @startuml line: not a PlantUML diagram" "$WORK/err.txt" ||
+    fail "no word of the plain text's refusal"
+grep -qx "Nothing pasted: line 2: the body of class A opens here and is never closed" "$WORK/err.txt" ||
+    fail "no word of the unclosed class's line"
+pass "text that is no class diagram pastes nothing, and the message names the line"
 
 # Ctrl+D: Beta duplicated beside itself, 40 units right of its box.
 act 665 162
