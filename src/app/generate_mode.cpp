@@ -148,13 +148,7 @@ bool put_file(const std::wstring& path, const std::string& bytes, bool replace)
             return true;
         }
     }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    const bool opened = out.is_open();
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        // A cut file would pass for the user's own at the next run, and be kept.
-        if (opened) fs::remove(file, ec);
+    if (!write_generated_file(path, bytes)) {
         std::cerr << "Error: could not write " << shown << '\n';
         return false;
     }

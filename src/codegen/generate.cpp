@@ -6,6 +6,7 @@
 #include "codegen/relations.h"
 #include "codegen/skeleton.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "platform/fs_path.h"
 #include "platform/platform.h"
 #include "report/report.h"
@@ -17,23 +18,33 @@
 
 namespace {
 
-// Binary mode: the CR LF line breaks are already in the bytes.
 bool write_file(const GeneratedFile& file)
 {
-    const std::filesystem::path path = platform::fs_path(file.path);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    const bool opened = out.is_open();
-    out.write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
-    out.close();
-    if (out) return true;
-    // A cut file would pass for a generated one, or for the user's own at the next save into its folder.
-    std::error_code ec;
-    if (opened) std::filesystem::remove(path, ec);
+    if (write_generated_file(file.path, file.bytes)) return true;
     report_problem(wording::cannot_write(platform::to_utf8(file.path)));
     return false;
 }
 
 } // namespace
+
+bool write_generated_file(const std::wstring& path, const std::string& bytes)
+{
+    const std::filesystem::path file = platform::fs_path(path);
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        platform::ReplacementFile out(path);
+        return out.is_open() && out.write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()) &&
+               out.commit();
+    }
+    // Binary mode: the CR LF line breaks are already in the bytes.
+    std::ofstream out(file, std::ios::binary);
+    const bool opened = out.is_open();
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (out) return true;
+    if (opened) std::filesystem::remove(file, ec);
+    return false;
+}
 
 const std::wstring& data_folder()
 {

@@ -16,6 +16,12 @@ struct GeneratedFile {
     std::string bytes;
 };
 
+// Writes a generated file's bytes at `path`. A file already there (the user's,
+// replaced when asked to) stays whole until the new one is complete beside it;
+// a new file cut short is removed, so that it never passes for a generated one
+// (or, at the next run, for the user's own). False when it could not be written.
+bool write_generated_file(const std::wstring& path, const std::string& bytes);
+
 // Sees every file about to be written, in writing order, before any is
 // written; generation writes them only when it returns true.
 using WriteCheck = std::function<bool(const std::vector<GeneratedFile>&)>;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -239,6 +240,18 @@ TEST_F(Generate, AFileCutPartWayIsNotLeftBehind)
     EXPECT_FALSE(fs::exists(target / "Big.h"));
     EXPECT_EQ(file("Big.cpp"), "#include \"Big.h\"\r\n\r\n");
     EXPECT_EQ(written, 1u);
+    // A file of the user's there (in a chosen folder, replaced when asked to)
+    // stays whole when its replacement is cut, and nothing else is left.
+    write_bytes(target / "Big.h", "mine");
+    {
+        const FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.set());
+        generate({{"Big", attributes, ""}});
+    }
+    EXPECT_EQ(err, "Error: could not write out/Big.h\n");
+    EXPECT_EQ(file("Big.h"), "mine");
+    const auto entries = std::distance(fs::directory_iterator(target), fs::directory_iterator());
+    EXPECT_EQ(entries, 2) << "Big.h and Big.cpp, no temporary file";
 }
 
 TEST_F(Generate, AChosenFolderIsNeverEmptied)
