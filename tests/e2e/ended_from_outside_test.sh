@@ -24,7 +24,8 @@ for case in "display 1" "TERM 143" "INT 130"; do
     until [ -n "$(copies)" ]; do [ $SECONDS -ge $end ] && fail "$way: no copy after the first change"; sleep 0.1; done
     drag_settled 480 160 480 360   # B's header, by 200 down: the timed copy waits half a minute
     qhv_dump "$(copies)" >"$WORK/first.txt"
-    grep -q "^class Class(1)|B|400|150|" "$WORK/first.txt" || fail "$way: the copy already holds B's move: $(cat "$WORK/first.txt")"
+    grep -q "^class Class(1)|B|400|150|" "$WORK/first.txt" ||
+        fail "$way: the copy already holds B's move: $(cat "$WORK/first.txt")"
 
     if [ "$way" = display ]; then
         kill "$XVFB_PID"

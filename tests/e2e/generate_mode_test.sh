@@ -95,9 +95,11 @@ dd if=/dev/zero of="$FULL/filler" bs=4k 2>/dev/null || true
 status=0
 (cd "$WORK" && env -u DISPLAY "$APP" --generate "$PROJECT" "$FULL/gen" --force >/dev/null 2>"$WORK/full.err") || status=$?
 [ "$status" = 1 ] || fail "--force onto a full file system gave status $status"
-grep -qxF "Error: could not write $FULL/gen/Shape.h" "$WORK/full.err" || fail "the replacement that failed was not reported: $(cat "$WORK/full.err")"
+grep -qxF "Error: could not write $FULL/gen/Shape.h" "$WORK/full.err" ||
+    fail "the replacement that failed was not reported: $(cat "$WORK/full.err")"
 [ "$(cat "$FULL/gen/Shape.h")" = "my own Shape.h" ] || fail "the user's Shape.h was lost to a full disk"
-[ "$(ls -A "$FULL/gen" | wc -l)" = "$(ls -A "$WORK/cli/DataCa" | wc -l)" ] || fail "a temporary file was left: $(ls -A "$FULL/gen")"
+[ "$(ls -A "$FULL/gen" | wc -l)" = "$(ls -A "$WORK/cli/DataCa" | wc -l)" ] ||
+    fail "a temporary file was left: $(ls -A "$FULL/gen")"
 umount "$FULL"
 pass "a full file system leaves no cut file, the next run writes them all, and --force never loses the user's file to it"
 

@@ -4,7 +4,10 @@
 
 namespace {
 
-PressRepeat::Clock::time_point at_ms(int ms) { return PressRepeat::Clock::time_point{} + std::chrono::milliseconds(ms); }
+PressRepeat::Clock::time_point at_ms(int ms)
+{
+    return PressRepeat::Clock::time_point{} + std::chrono::milliseconds(ms);
+}
 
 } // namespace
 
