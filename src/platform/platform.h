@@ -63,6 +63,7 @@ void on_display_lost(void (*last_words)());
 // SIGINT or SIGHUP on Linux; Ctrl+C or Ctrl+Break in its console on Windows)
 // no longer ends the process at once: it is kept for end_request, so that the
 // editor can close its window and bring its recovery copy up to date first.
+// A signal the program was started ignoring (nohup) stays ignored.
 void watch_end_requests();
 // The request that came (its signal number on Linux), or 0 while none has.
 int end_request();

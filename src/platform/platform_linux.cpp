@@ -95,7 +95,13 @@ void watch_end_requests()
     sigemptyset(&action.sa_mask);
     // The calls a signal interrupts carry on; the frame wait looks for the request.
     action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        // A signal ignored from the start stays ignored: started with nohup,
+        // or in the background of a script, the program is not to end by it.
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 int end_request() { return end_signal; }

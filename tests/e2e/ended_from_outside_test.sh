@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The program is ended from outside with unsaved work: its display goes away
-# (the X server ends), or it is sent SIGTERM (a logout, `kill`) or SIGINT
-# (Ctrl+C in its terminal). It ends at once instead of hanging, its recovery
-# copy holds every change, even one made since the last timed copy, and the
-# next start offers it.
+# (the X server ends), or it is sent SIGTERM (a logout, `kill`) or SIGHUP (its
+# terminal closed; Ctrl+C's SIGINT takes the same way, but a script's
+# background job starts with SIGINT ignored, which the program keeps). It ends
+# at once instead of hanging, its recovery copy holds every change, even one
+# made since the last timed copy, and the next start offers it.
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 STATE="$XDG_STATE_HOME/quillhaven"
@@ -13,8 +14,8 @@ PROJECT="$WORK/Shapes.qhv"
 python3 "$E2E_DIR/qhv_make.py" "$PROJECT" A "x:int" "" B "" ""
 copies() { ls "$STATE"/recovery-*.qhv 2>/dev/null || true; }
 
-# way: display, TERM or INT; status: what the program's end must give.
-for case in "display 1" "TERM 143" "INT 130"; do
+# way: display, TERM or HUP; status: what the program's end must give.
+for case in "display 1" "TERM 143" "HUP 129"; do
     read -r way status <<<"$case"
     rm -rf "$STATE"
     app_start_settled "$PROJECT"
