@@ -4,12 +4,14 @@
 // standard output is the path, a question's exit status the answer.
 
 #include "platform/file_dialog.h"
+#include "platform/platform.h"
 
 #include "platform/utf8.h"
 #include "report/report.h"
 #include "report/wording.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -126,9 +128,19 @@ bool run_dialog(const std::string& program, const std::vector<std::string>& args
         return false;
     }
 
+    // A request to end the program ends its dialog: the editor cannot close
+    // while it waits for an answer. The wait looks for one ten times a second.
     char buf[4096];
+    pollfd answer{fds[0], POLLIN, 0};
+    bool ended = false;
     for (;;) {
-        const ssize_t n = read(fds[0], buf, sizeof buf);
+        if (!ended && platform::end_request()) {
+            kill(pid, SIGTERM);
+            ended = true;
+        }
+        const int ready = poll(&answer, 1, 100);
+        if (ready == 0 || (ready < 0 && errno == EINTR)) continue;
+        const ssize_t n = ready > 0 ? read(fds[0], buf, sizeof buf) : -1;
         if (n > 0) out.append(buf, static_cast<std::size_t>(n));
         else if (n == 0 || errno != EINTR) break;
     }

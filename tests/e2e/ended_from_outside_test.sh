@@ -4,7 +4,8 @@
 # terminal closed; Ctrl+C's SIGINT takes the same way, but a script's
 # background job starts with SIGINT ignored, which the program keeps). It ends
 # at once instead of hanging, its recovery copy holds every change, even one
-# made since the last timed copy, and the next start offers it.
+# made since the last timed copy, and the next start offers it. A file chooser
+# left open does not hold the end back.
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 STATE="$XDG_STATE_HOME/quillhaven"
@@ -14,11 +15,16 @@ PROJECT="$WORK/Shapes.qhv"
 python3 "$E2E_DIR/qhv_make.py" "$PROJECT" A "x:int" "" B "" ""
 copies() { ls "$STATE"/recovery-*.qhv 2>/dev/null || true; }
 
-# way: display, TERM or HUP; status: what the program's end must give.
-for case in "display 1" "TERM 143" "HUP 129"; do
+# A file chooser that waits for its user as long as it takes.
+mkdir -p "$WORK/slow-bin"
+printf '#!/bin/sh\necho "$*" >>"%s/dialog-calls"\nexec sleep 600\n' "$WORK" >"$WORK/slow-bin/zenity"
+chmod +x "$WORK/slow-bin/zenity"
+
+# way: display, TERM, HUP, or TERM while the Open chooser waits; status: what the program's end must give.
+for case in "display 1" "TERM 143" "HUP 129" "dialog 143"; do
     read -r way status <<<"$case"
     rm -rf "$STATE"
-    app_start_settled "$PROJECT"
+    if [ "$way" = dialog ]; then PATH="$WORK/slow-bin:$PATH" app_start_settled "$PROJECT"; else app_start_settled "$PROJECT"; fi
     wait_trace "PrimaryKey:Class(1)"
     drag_settled 180 160 280 260   # A's header, by 100 to the right and down: the first copy is written at once
     end=$((SECONDS + 10))
@@ -32,6 +38,12 @@ for case in "display 1" "TERM 143" "HUP 129"; do
         kill "$XVFB_PID"
         wait "$XVFB_PID" 2>/dev/null || true
         XVFB_PID=""
+    elif [ "$way" = dialog ]; then
+        : >"$WORK/dialog-calls"
+        key ctrl+o
+        end=$((SECONDS + 10))
+        until [ -s "$WORK/dialog-calls" ]; do [ $SECONDS -ge $end ] && fail "no chooser opened"; sleep 0.1; done
+        kill -TERM "$APP_PID"
     else
         kill -"$way" "$APP_PID"
     fi
