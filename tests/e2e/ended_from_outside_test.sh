@@ -20,11 +20,14 @@ mkdir -p "$WORK/slow-bin"
 printf '#!/bin/sh\necho "$*" >>"%s/dialog-calls"\nexec sleep 600\n' "$WORK" >"$WORK/slow-bin/zenity"
 chmod +x "$WORK/slow-bin/zenity"
 
-# way: display, TERM, HUP, or TERM while the Open chooser waits; status: what the program's end must give.
+# way: display, TERM, HUP, or TERM while the Open chooser waits; status: what
+# the program's end must give.
 for case in "display 1" "TERM 143" "HUP 129" "dialog 143"; do
     read -r way status <<<"$case"
     rm -rf "$STATE"
-    if [ "$way" = dialog ]; then PATH="$WORK/slow-bin:$PATH" app_start_settled "$PROJECT"; else app_start_settled "$PROJECT"; fi
+    bin=""
+    [ "$way" = dialog ] && bin="$WORK/slow-bin:"
+    PATH="$bin$PATH" app_start_settled "$PROJECT"
     wait_trace "PrimaryKey:Class(1)"
     drag_settled 180 160 280 260   # A's header, by 100 to the right and down: the first copy is written at once
     end=$((SECONDS + 10))
