@@ -139,8 +139,9 @@ bool run_dialog(const std::string& program, const std::vector<std::string>& args
             ended = true;
         }
         const int ready = poll(&answer, 1, 100);
-        if (ready == 0 || (ready < 0 && errno == EINTR)) continue;
-        const ssize_t n = ready > 0 ? read(fds[0], buf, sizeof buf) : -1;
+        if (ready < 0 && errno != EINTR) break;
+        if (ready <= 0) continue;
+        const ssize_t n = read(fds[0], buf, sizeof buf);
         if (n > 0) out.append(buf, static_cast<std::size_t>(n));
         else if (n == 0 || errno != EINTR) break;
     }
