@@ -1,5 +1,8 @@
 #include "app/canvas_picture.h"
 
+#include "app/draw_region.h"
+#include "app/pixel_rects.h"
+
 #include <SFML/Graphics/Sprite.hpp>
 
 bool operator==(const CanvasKey& a, const CanvasKey& b)
@@ -34,16 +37,24 @@ void CanvasPicture::show(sf::RenderTarget& target) const
     target.setView(before);
 }
 
-CanvasDrawn draw_canvas(CanvasPicture& picture, sf::RenderWindow& window, const CanvasKey& key, bool reusable,
-                        bool settled, const std::function<void(sf::RenderTarget&)>& draw)
+CanvasDrawn draw_canvas(CanvasPicture& picture, sf::RenderWindow& window, const CanvasFrame& frame,
+                        const std::function<void(sf::RenderTarget&)>& draw)
 {
-    if (reusable && picture.holds(key)) {
+    if (frame.reusable && picture.holds(frame.key)) {
         picture.show(window);
+        for (const sf::IntRect& r : frame.see_through) {
+            const sf::IntRect within = frame.region ? clip(r, *frame.region) : r;
+            if (within.width <= 0 || within.height <= 0) continue;
+            const DrawRegion only(window, &within);
+            draw(window);
+        }
         return CanvasDrawn::from_picture;
     }
     draw(window);
-    if (reusable && settled)
-        picture.keep(key, window);
+    // A frame drawn in part leaves the last frame's panel and message line
+    // about its region: its canvas is no picture to keep.
+    if (frame.reusable && frame.settled && !frame.region)
+        picture.keep(frame.key, window);
     else
         picture.forget();
     return CanvasDrawn::in_full;

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 // What the canvas shows depends on: the diagram, the view and the window's size.
 struct CanvasKey {
@@ -49,11 +51,24 @@ private:
 // How a frame's canvas came to be.
 enum class CanvasDrawn { in_full, from_picture };
 
+// What a frame's canvas is, and how it may be drawn.
+struct CanvasFrame {
+    CanvasKey key;
+    // Its drawing pass has nothing to do but draw: the canvas may come from the picture.
+    bool reusable = false;
+    // The frame on screen showed the same canvas, which is worth keeping.
+    bool settled = false;
+    // Where what lies over the canvas shows the canvas's own samples (see_through.h).
+    std::vector<sf::IntRect> see_through;
+    // The frame is drawn only there, over the frame before kept in the window's buffer.
+    std::optional<sf::IntRect> region;
+};
+
 // Draws the canvas of a frame onto `window` (`draw` draws it): from the
-// picture when it holds `key` and the pass may use it (`reusable`: its drawing
-// pass has nothing to do but draw), otherwise in full. A canvas drawn in full
-// is kept for the frames that follow once it has settled (`settled`: the frame
-// on screen showed it too); while it changes from frame to frame, as in a pan,
-// a copy nobody uses would only add to each frame.
-CanvasDrawn draw_canvas(CanvasPicture& picture, sf::RenderWindow& window, const CanvasKey& key, bool reusable,
-                        bool settled, const std::function<void(sf::RenderTarget&)>& draw);
+// picture when it holds the canvas and the pass may use it, the canvas drawn
+// anew where what lies over it shows its samples; otherwise in full. A canvas
+// drawn in full is kept for the frames that follow once it has settled; while
+// it changes from frame to frame, as in a pan, a copy nobody uses would only
+// add to each frame.
+CanvasDrawn draw_canvas(CanvasPicture& picture, sf::RenderWindow& window, const CanvasFrame& frame,
+                        const std::function<void(sf::RenderTarget&)>& draw);

@@ -68,16 +68,6 @@ CanvasKey canvas_of(const FrameLook& look)
     return {look.diagram, look.window_size, look.view_center, look.view_size, look.view_rotation};
 }
 
-sf::IntRect join(const sf::IntRect& a, const sf::IntRect& b)
-{
-    if (a.width <= 0 || a.height <= 0) return b;
-    if (b.width <= 0 || b.height <= 0) return a;
-    const int left = std::min(a.left, b.left), top = std::min(a.top, b.top);
-    const int right = std::max(a.left + a.width, b.left + b.width);
-    const int bottom = std::max(a.top + a.height, b.top + b.height);
-    return {left, top, right - left, bottom - top};
-}
-
 sf::IntRect canvas_pixels(const sf::RenderWindow& window, const sf::View& view, const sf::FloatRect& r)
 {
     if (r.width <= 0.f || r.height <= 0.f) return {};
@@ -106,14 +96,17 @@ std::optional<sf::IntRect> overlay_damage(const FrameLook& shown, const FrameLoo
     const auto title = [](const FrameLook& l) { return l.highlights & ~panel_bit ? l.title_pixels : sf::IntRect(); };
     if (button(shown) != button(now)) both(button(shown), button(now));
     if (title(shown) != title(now) || shown.title_fill != now.title_fill) both(title(shown), title(now));
-    if (shown.message != now.message) {
-        const auto pixels = [](const sf::FloatRect& r) {
-            return sf::IntRect(static_cast<int>(r.left) - 2, static_cast<int>(r.top) - 2,
-                               static_cast<int>(r.width) + 5, static_cast<int>(r.height) + 5);
-        };
-        both(pixels(message_area(now.window_size)), pixels(notice_area(now.window_size)));
-    }
+    if (shown.message != now.message) damage = join(damage, message_pixels(now.window_size));
     return damage;
+}
+
+sf::IntRect message_pixels(sf::Vector2u window)
+{
+    const auto pixels = [](const sf::FloatRect& r) {
+        return sf::IntRect(static_cast<int>(r.left) - 2, static_cast<int>(r.top) - 2, static_cast<int>(r.width) + 5,
+                           static_cast<int>(r.height) + 5);
+    };
+    return join(pixels(message_area(window)), pixels(notice_area(window)));
 }
 
 bool live_drawing(const NodeView& editor)

@@ -7,6 +7,7 @@
 // rests.
 
 #include "app/canvas_picture.h"
+#include "app/pixel_rects.h"
 #include "diagram/node_view.h"
 #include "panel/side_panel.h"
 
@@ -70,8 +71,8 @@ CanvasKey canvas_of(const FrameLook& look);
 // None when the frame must be drawn everywhere.
 std::optional<sf::IntRect> overlay_damage(const FrameLook& shown, const FrameLook& now);
 
-// The smallest rectangle holding both; an empty one holds nothing.
-sf::IntRect join(const sf::IntRect& a, const sf::IntRect& b);
+// The window pixels the message line and the notice above it may cover.
+sf::IntRect message_pixels(sf::Vector2u window);
 
 // The window pixels a rectangle of the canvas covers, two pixels more about it
 // for the edges' smoothing, within the window.

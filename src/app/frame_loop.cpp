@@ -6,8 +6,10 @@
 #include "app/clipboard_step.h"
 #include "app/document_steps.h"
 #include "app/draw_classes_step.h"
+#include "app/draw_region.h"
 #include "app/new_class_step.h"
 #include "app/project_steps.h"
+#include "app/see_through.h"
 #include "app/selection_steps.h"
 #include "diagram/interaction.h"
 #include "panel/side_panel.h"
@@ -148,15 +150,14 @@ void draw_frame(AppContext& app, const FrameLook& look, const FrameForce& force)
     const std::optional<sf::IntRect> region = drawn_region(app, look, force);
     const CanvasKey canvas = canvas_of(look);
     const bool settled = app.loop.shown && canvas_of(*app.loop.shown) == canvas;
+    const CanvasFrame frame{canvas, !force.live, settled,
+                            see_through_regions(app.window, canvas_view, app.panel, look.message != 0), region};
     {
         const DrawRegion only(app.window, region ? &*region : nullptr);
-        // A frame drawn in part leaves the last frame's panel and message line
-        // about its region: its canvas is no picture to keep.
-        draw_canvas(app.loop.picture, app.window, canvas, !force.live, settled && !region,
-                    [&](sf::RenderTarget& target) {
-                        target.clear(sf::Color(63, 63, 63, 255));
-                        draw_classes_step(app, target);
-                    });
+        draw_canvas(app.loop.picture, app.window, frame, [&](sf::RenderTarget& target) {
+            target.clear(sf::Color(63, 63, 63, 255));
+            draw_classes_step(app, target);
+        });
         app.loop.message_bar.draw(app.window, font_message);
         draw_panel(app.panel);
         app.window.setView(canvas_view);

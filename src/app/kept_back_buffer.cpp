@@ -46,18 +46,3 @@ void KeptBackBuffer::presenting(sf::RenderWindow& window)
     if (window.getSize() != size_) return;  // drawing() was not told of this size
     if (++presented_ == 1 && state_ == State::unknown) first_ = read_blocks(window);
 }
-
-DrawRegion::DrawRegion(sf::RenderWindow& window, const sf::IntRect* region)
-{
-    // The scissor belongs to the window's own context, which must be the current one.
-    if (!region || !window.setActive(true)) return;
-    on_ = true;
-    glEnable(GL_SCISSOR_TEST);
-    const int height = static_cast<int>(window.getSize().y);
-    glScissor(region->left, height - region->top - region->height, region->width, region->height);
-}
-
-DrawRegion::~DrawRegion()
-{
-    if (on_) glDisable(GL_SCISSOR_TEST);
-}

@@ -33,16 +33,3 @@ private:
     int presented_ = 0;  // frames presented at this size
     std::vector<std::uint8_t> first_;  // the blocks of the first of them
 };
-
-// Limits drawing to `region` (window pixels, top-left origin) until the object
-// ends; none (a null region) draws everywhere.
-class DrawRegion {
-public:
-    DrawRegion(sf::RenderWindow& window, const sf::IntRect* region);
-    ~DrawRegion();
-    DrawRegion(const DrawRegion&) = delete;
-    DrawRegion& operator=(const DrawRegion&) = delete;
-
-private:
-    bool on_ = false;
-};

@@ -33,7 +33,7 @@ void draw_project_title(SidePanel& panel)
     const sf::Vector2u size = target.getSize();
     const sf::View canvas = target.getView();
     target.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(size.x), static_cast<float>(size.y))));
-    panel.label_project.setPosition(static_cast<float>(size.x / 2 + 30), 11.f);
+    panel.label_project.setPosition(project_title_position(size));
     target.draw(panel.label_project);
     target.setView(canvas);
 }

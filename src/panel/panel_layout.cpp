@@ -125,3 +125,8 @@ PanelHit panel_hit(const PanelLayout& l, sf::Vector2f mouse_window, sf::Vector2f
     hit.add = between(W - 53, x, W) && between(H - 67, y, H - 20);
     return hit;
 }
+
+sf::Vector2f project_title_position(sf::Vector2u window)
+{
+    return {static_cast<float>(window.x / 2 + 30), 11.f};
+}

@@ -15,6 +15,9 @@ sf::Vector2f pixel_to_canvas(const sf::View& view, sf::Vector2u window, sf::Vect
 // background is laid out as 145 / W x 1.07 of the view's width).
 constexpr double panel_strip_pixels = 145.0 * 1.07;
 
+// Where the project's title starts in the title strip, in window pixels.
+sf::Vector2f project_title_position(sf::Vector2u window);
+
 // Window pixel rows of the five panel buttons' backgrounds.
 struct ButtonRows {
     int save, open, new_project, generation, arrange;

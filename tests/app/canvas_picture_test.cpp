@@ -1,6 +1,8 @@
 #include "app/canvas_picture.h"
 #include "app/frame_look.h"
+#include "app/draw_region.h"
 #include "app/kept_back_buffer.h"
+#include "app/see_through.h"
 #include "diagram/draw_pass.h"
 #include "panel/panel_layout.h"
 #include "panel/side_panel.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -49,8 +52,14 @@ protected:
         ClassRecord* a = append_added_class(*view, "A", 40, 600, "x:int\ny:float", "area():float");
         ClassRecord* b = append_added_class(*view, "B", 500, 200, "name:std::string", "");
         ClassRecord* c = append_added_class(*view, "C", 800, 500, "", "draw():void");
-        append_link_record(a, 'r', b, 'l');
-        append_link_record(b, 'b', c, 'l');
+        append_link_record(a, 'R', b, 'L');
+        append_link_record(b, 'D', c, 'L');
+        append_link_record(a, 'D', c, 'D');
+        // Boxes under the title strip's logo and buttons and under "+", where
+        // what is drawn over the canvas blends with it.
+        append_added_class(*view, "D", 560, 5, "under:the_logo", "");
+        append_added_class(*view, "E", 1080, -20, "under:the_buttons", "");
+        append_added_class(*view, "F", 1120, 740, "under:plus", "");
         // The panel's first frame draws its hidden texts from where construction left them.
         pointer_at(600, 400);
         full_frame();
@@ -89,7 +98,9 @@ protected:
         {
             const DrawRegion only(window, region);
             ConsoleCapture quiet;
-            drawn = draw_canvas(picture, window, key(), reusable, settled && !region, [&](sf::RenderTarget& target) {
+            const CanvasFrame canvas{key(), reusable, settled, see_through_regions(window, canvas_view, *panel, false),
+                                     region ? std::optional<sf::IntRect>(*region) : std::nullopt};
+            drawn = draw_canvas(picture, window, canvas, [&](sf::RenderTarget& target) {
                 target.clear(sf::Color(63, 63, 63, 255));
                 draw_classes_pass(*view, target);
             });
@@ -126,10 +137,21 @@ protected:
     std::unique_ptr<SidePanel> panel;
 };
 
-bool same_pixels(const sf::Image& a, const sf::Image& b)
+// The same pixels, or how many differ and where.
+testing::AssertionResult same_pixels(const sf::Image& a, const sf::Image& b)
 {
-    return a.getSize() == b.getSize() &&
-           std::equal(a.getPixelsPtr(), a.getPixelsPtr() + a.getSize().x * a.getSize().y * 4, b.getPixelsPtr());
+    if (a.getSize() != b.getSize()) return testing::AssertionFailure() << "the sizes differ";
+    const sf::Vector2u size = a.getSize();
+    unsigned differ = 0, left = size.x, top = size.y, right = 0, bottom = 0;
+    for (unsigned y = 0; y < size.y; ++y)
+        for (unsigned x = 0; x < size.x; ++x) {
+            if (a.getPixel(x, y) == b.getPixel(x, y)) continue;
+            ++differ;
+            left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+        }
+    if (differ == 0) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << differ << " pixels differ, within (" << left << ", " << top << ") to ("
+                                       << right << ", " << bottom << ")";
 }
 
 } // namespace
@@ -181,7 +203,8 @@ TEST_P(CanvasPictureTest, APictureServesOnlyTheCanvasItWasDrawnFor)
     // in full, and its canvas is kept for nobody.
     {
         ConsoleCapture quiet;
-        drawn = draw_canvas(picture, window, key(), false, true, [](sf::RenderTarget& target) { target.clear(); });
+        drawn = draw_canvas(picture, window, {key(), false, true, {}, std::nullopt},
+                            [](sf::RenderTarget& target) { target.clear(); });
     }
     EXPECT_EQ(drawn, CanvasDrawn::in_full);
     EXPECT_FALSE(picture.holds(key()));
@@ -233,6 +256,31 @@ TEST_P(CanvasPictureTest, FramesDrawnOnlyWhereTheyChangedEqualFullRedraws)
     EXPECT_FALSE(same_pixels(caret_hidden, caret_shown)) << "the caret blinked";
     EXPECT_TRUE(same_pixels(caret_hidden, full));
     view->attr_editing = false;
+}
+
+TEST_P(CanvasPictureTest, ARegionsDrawingLeavesThePixelsAboutItAsTheyWere)
+{
+    // The canvas alone, drawn everywhere and then within a region over it.
+    const auto canvas = [&](const sf::IntRect* region) {
+        {
+            const DrawRegion only(window, region);
+            ConsoleCapture quiet;
+            window.clear(sf::Color(63, 63, 63, 255));
+            draw_classes_pass(*view, window);
+        }
+        sf::Texture shown;
+        EXPECT_TRUE(shown.create(window_size.x, window_size.y));
+        shown.update(window);
+        return shown.copyToImage();
+    };
+    const sf::Image whole = canvas(nullptr);
+    // Regions whose edges links and boxes cross, on every side.
+    const sf::IntRect regions[] = {{0, 300, 1200, 520}, {800, 0, 400, 820}, {250, 100, 600, 500},
+                                   {0, 0, 1200, 300},   {0, 0, 800, 820}};
+    for (const sf::IntRect& region : regions) {
+        SCOPED_TRACE(testing::Message() << "region at " << region.left << ", " << region.top);
+        EXPECT_TRUE(same_pixels(canvas(&region), whole));
+    }
 }
 
 TEST_P(CanvasPictureTest, ABufferThatLosesTheFrameOnScreenIsToldApart)
