@@ -13,6 +13,7 @@
 #include "app/selection_steps.h"
 #include "diagram/interaction.h"
 #include "panel/side_panel.h"
+#include "report/message_line.h"
 #include "state/shared_state.h"
 
 #include <iostream>
@@ -150,8 +151,9 @@ void draw_frame(AppContext& app, const FrameLook& look, const FrameForce& force)
     const std::optional<sf::IntRect> region = drawn_region(app, look, force);
     const CanvasKey canvas = canvas_of(look);
     const bool settled = app.loop.shown && canvas_of(*app.loop.shown) == canvas;
+    const bool lines_shown = look.message != 0 || shown_notice();
     const CanvasFrame frame{canvas, !force.live, settled,
-                            see_through_regions(app.window, canvas_view, app.panel, look.message != 0), region};
+                            see_through_regions(app.window, canvas_view, app.panel, lines_shown), region};
     {
         const DrawRegion only(app.window, region ? &*region : nullptr);
         draw_canvas(app.loop.picture, app.window, frame, [&](sf::RenderTarget& target) {

@@ -15,8 +15,9 @@
 
 #include <vector>
 
-// In window pixels, within the window, the title strip last (see DrawRegion:
-// a region's drawing may change the pixels about it); `view` is the canvas
-// view the panel is laid out in.
+// In window pixels, within the window, in the order to draw them: a region's
+// drawing puts back the pixels about it (see draw_region.h), so one that
+// overlaps another comes after it. `view` is the canvas view the panel is laid
+// out in; `lines_shown`, whether a message or a notice shows.
 std::vector<sf::IntRect> see_through_regions(const sf::RenderWindow& window, const sf::View& view,
-                                             const SidePanel& panel, bool message_shown);
+                                             const SidePanel& panel, bool lines_shown);
