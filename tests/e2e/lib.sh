@@ -19,7 +19,14 @@ e2e_init() {
 }
 
 e2e_cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    if [ -n "$APP_PID" ]; then
+        # Ended from outside, the program first writes its recovery copy into
+        # the test's folder: it must be gone before the folder is removed.
+        kill "$APP_PID" 2>/dev/null || true
+        for _ in $(seq 1 200); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.05; done
+        kill -KILL "$APP_PID" 2>/dev/null || true
+        wait "$APP_PID" 2>/dev/null || true
+    fi
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
     if [ -z "${KEEP_WORK:-}" ]; then rm -rf "$WORK"; else echo "work kept in $WORK"; fi
 }
