@@ -15,6 +15,8 @@ DrawRegion::DrawRegion(sf::RenderWindow& window, const sf::IntRect* region) : wi
     keep(border_[1], {r.left + r.width, r.top - 1, 1, r.height + 2});
     keep(border_[2], {r.left, r.top - 1, r.width, 1});
     keep(border_[3], {r.left, r.top + r.height, r.width, 1});
+    // The window's own drawing state believes another texture is bound.
+    window.resetGLStates();
     glEnable(GL_SCISSOR_TEST);
     // One column and row further, so that the region's own last ones are whole.
     const int height = static_cast<int>(window.getSize().y);
@@ -44,8 +46,6 @@ void DrawRegion::keep(Border& border, const sf::IntRect& pixels)
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, p.left, static_cast<int>(size.y) - p.top - p.height, p.width,
                         p.height);
     sf::Texture::bind(nullptr);
-    // The window's own drawing state believes another texture is bound.
-    window_.resetGLStates();
 }
 
 void DrawRegion::put_back(const Border& border)

@@ -31,9 +31,10 @@ void centre_on_desktop(sf::RenderWindow& window)
 // The session whose unsaved work a lost display must not take with it.
 AppContext* running_app = nullptr;
 
-// The display is gone: what is unsaved goes into its recovery copy, which the
-// next start offers, and the traces so far reach their reader.
-void keep_work_as_display_is_lost()
+// The display is gone or the desktop session ends: what is unsaved goes into
+// its recovery copy, which the next start offers, and the traces so far reach
+// their reader.
+void keep_work_before_the_end()
 {
     if (running_app) close_document(*running_app);
     std::cout.flush();
@@ -49,7 +50,7 @@ int run_application(const std::wstring& project)
         return 1;
     }
     platform::hide_console();
-    platform::on_display_lost(keep_work_as_display_is_lost);
+    platform::on_display_lost(keep_work_before_the_end);
     platform::watch_end_requests();
     std::future<ProjectFileRead> startup_read = start_reading_project(project);
     std::mt19937 rng(std::random_device{}());
@@ -94,6 +95,7 @@ int run_application(const std::wstring& project)
             MainW main_w;
             main_w.window = &window;
             main_w.watch = std::make_unique<platform::WindowWatch>(platform::native(window.getSystemHandle()));
+            platform::on_session_end(platform::native(window.getSystemHandle()), keep_work_before_the_end);
             SidePanel panel(window);
             GatesThread gates_thread(main_w);
 

@@ -59,6 +59,13 @@ bool display_available();
 // such break: there it does nothing.
 void on_display_lost(void (*last_words)());
 
+// When the desktop session ends (a logoff, a restart or a shutdown on
+// Windows, told to the window `w`), `last_words` runs before the system ends
+// the process, and the program ends at once with status 1. On Linux a session's
+// end comes as a signal (see watch_end_requests) or the display's loss: there
+// it does nothing.
+void on_session_end(NativeWindow w, void (*last_words)());
+
 // From this call on, a request from outside to end the program (SIGTERM,
 // SIGINT or SIGHUP on Linux; Ctrl+C or Ctrl+Break in its console on Windows)
 // no longer ends the process at once: it is kept for end_request, so that the

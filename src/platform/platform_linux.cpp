@@ -80,6 +80,8 @@ void on_display_lost(void (*last_words)())
     XSetIOErrorHandler(display_lost);
 }
 
+void on_session_end(NativeWindow, void (*)()) {}
+
 namespace {
 
 volatile std::sig_atomic_t end_signal = 0;

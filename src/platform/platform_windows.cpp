@@ -90,6 +90,31 @@ void on_display_lost(void (*)()) {}
 
 namespace {
 
+WNDPROC session_window_proc = nullptr;
+void (*session_last_words)() = nullptr;
+
+LRESULT CALLBACK watch_session_end(HWND w, UINT message, WPARAM wp, LPARAM lp)
+{
+    // The system may end the process as soon as this message is answered.
+    // Ended here instead, without running what other threads still wait on.
+    if (message == WM_ENDSESSION && wp) {
+        if (session_last_words) session_last_words();
+        TerminateProcess(GetCurrentProcess(), 1);
+    }
+    return CallWindowProcW(session_window_proc, w, message, wp, lp);
+}
+
+} // namespace
+
+void on_session_end(NativeWindow w, void (*last_words)())
+{
+    session_last_words = last_words;
+    session_window_proc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(reinterpret_cast<HWND>(w), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(watch_session_end)));
+}
+
+namespace {
+
 volatile LONG console_end = 0;
 
 BOOL WINAPI keep_console_end(DWORD event)
