@@ -22,11 +22,16 @@ const char* const keywords[] = {
 
 } // namespace
 
+bool is_cpp_keyword(const std::string& word)
+{
+    return std::find(std::begin(keywords), std::end(keywords), word) != std::end(keywords);
+}
+
 bool is_cpp_identifier(const std::string& name)
 {
     if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
     if (!std::all_of(name.begin(), name.end(), identifier_char)) return false;
-    return std::find(std::begin(keywords), std::end(keywords), name) == std::end(keywords);
+    return !is_cpp_keyword(name);
 }
 
 std::string identifier_warning(const std::string& name)

@@ -8,6 +8,9 @@
 // with a digit, and no keyword.
 bool is_cpp_identifier(const std::string& name);
 
+// Whether `word` is one of C++'s keywords, which name nothing.
+bool is_cpp_keyword(const std::string& word);
+
 // The line generation reports for a name the compiler will not take, or an
 // empty string.
 std::string identifier_warning(const std::string& name);

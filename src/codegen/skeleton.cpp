@@ -107,6 +107,16 @@ std::string one_line(std::string piece)
     return trim(piece);
 }
 
+// A name:type line named by a keyword ("delete():void") declares nothing the
+// compiler takes; the line is generated as written, and the user told.
+void warn_keyword_name(const MemberLine& member, const std::string& class_name, std::vector<std::string>& warnings)
+{
+    if (!member.typed) return;
+    const std::string name = trim(member.name.substr(0, member.name.find_first_of("([=")));
+    // "operator==" is cut at its "=": an operator is no member named "operator".
+    if (is_cpp_keyword(name) && name != "operator") warnings.push_back(wording::keyword_member(class_name, name));
+}
+
 Skeleton enumeration_skeleton(const ClassSource& cls, const std::string& guard, std::ostream& trace)
 {
     Skeleton out;
@@ -170,6 +180,7 @@ Skeleton make_skeleton(const ClassSource& cls, const ClassRelations& relations, 
     for (const std::string& piece : split_pieces(cls.attributes)) {
         trace_piece(piece, trace);
         const MemberLine member = read_member_line(piece, trace);
+        warn_keyword_name(member, cls.name, out.warnings);
         sections.enter(member.access, body);
         body += member_code(member, cls.name, trace).declaration + crlf;
         if (interface && !trim(member.name).empty())
@@ -183,6 +194,7 @@ Skeleton make_skeleton(const ClassSource& cls, const ClassRelations& relations, 
     for (const std::string& piece : split_pieces(cls.methods)) {
         trace_piece(piece, trace);
         MemberLine member = read_member_line(piece, trace);
+        warn_keyword_name(member, cls.name, out.warnings);
         // An interface has nothing to define: its destructor is public and defaulted.
         if (interface && is_destructor(member, cls.name)) {
             sections.enter(Access::public_access, body);

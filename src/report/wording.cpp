@@ -246,6 +246,11 @@ std::string not_an_enumerator(const std::string& enumeration, const std::string&
            " is not an enumerator (name or name = value); left out";
 }
 
+std::string keyword_member(const std::string& class_name, const std::string& name)
+{
+    return "Warning: " + quoted(name) + " in " + quoted(class_name) + " is a C++ keyword and cannot name a member";
+}
+
 std::string no_object_to_return(const std::string& class_name, const std::string& line)
 {
     return "Warning: " + quoted(line) + " in " + quoted(class_name) +

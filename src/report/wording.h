@@ -41,6 +41,7 @@ std::string enumeration_base(const std::string& derived, const std::string& enum
 std::string interface_data_member(const std::string& interface_name, const std::string& line);
 std::string enumeration_method(const std::string& enumeration, const std::string& line);
 std::string not_an_enumerator(const std::string& enumeration, const std::string& line);
+std::string keyword_member(const std::string& class_name, const std::string& name);
 std::string no_object_to_return(const std::string& class_name, const std::string& line);
 std::string not_a_folder();
 std::string filesystem_error(const std::string& what);

@@ -407,6 +407,26 @@ TEST(Skeleton, WhatAKindCannotHoldIsWarnedAbout)
                                  "int size;\r\n\r\nPen* pen;\r\nvirtual void draw() = 0;\r\n\r\n};"));
 }
 
+// A name:type line is told apart by its name alone: a keyword is warned about,
+// a name that only starts like one, an operator and C++ notation are not.
+TEST(Skeleton, AMemberNamedByAKeywordIsWarnedAbout)
+{
+    const Generated g = generate({{{"Shape", "class:int\nnewest:int\n-  default = 2 : int\nint x;",
+                                    "delete():void\n+ operator==(o:Shape):bool\nsize():int\n{static} new(n:int):Shape*"},
+                                   {"Pen", "register:bool", "", ClassKind::interface_class}},
+                                  {}});
+    EXPECT_EQ(g.problems, (std::vector<std::string>{
+                              "Warning: \"class\" in \"Shape\" is a C++ keyword and cannot name a member",
+                              "Warning: \"default\" in \"Shape\" is a C++ keyword and cannot name a member",
+                              "Warning: \"delete\" in \"Shape\" is a C++ keyword and cannot name a member",
+                              "Warning: \"new\" in \"Shape\" is a C++ keyword and cannot name a member",
+                              "Warning: \"register\" in \"Pen\" is a C++ keyword and cannot name a member",
+                              "Warning: the interface \"Pen\" holds a data member: register:bool"}));
+    // The lines are generated as written: the user sees what the compiler will refuse.
+    EXPECT_NE(g.files[0].header.find("int class;\r\n"), std::string::npos) << g.files[0].header;
+    EXPECT_NE(g.files[0].header.find("void delete();\r\n"), std::string::npos) << g.files[0].header;
+}
+
 // A destructor the user wrote is the one made virtual; constructors stay as
 // they are.
 TEST(Skeleton, AbstractClassesAndInterfacesKeepTheirOwnDestructor)

@@ -13,7 +13,7 @@ python3 "$E2E_DIR/qhv_make.py" "$PROJECT" \
     Widget 'int width;\nchar buf[16]\nvoid (*callback)(int)\nunsigned flags : 3' \
            'explicit Widget(int w)\nvirtual ~Widget()\nint getWidth() const\nstatic Widget* create()\nWidget& operator=(const Widget& other)' \
     Account 'balance:double = 0.0\ncode:char[16]\nflags:unsigned:3\n' 'deposit(amount:double):void\nbalanceOf(id:int=0):double\nself():Account&' \
-    'Class(1)' '' '' \
+    'Class(1)' '' 'delete():void' \
     'Größe' 'v:int' 'f():int'
 
 # Without a folder: into DataCa/ under the working directory, emptied first.
@@ -31,9 +31,10 @@ for name in Shape Widget Account 'Class(1)' 'Größe'; do
 done
 [ ! -e "$WORK/cli/DataCa/Old.h" ] || fail "DataCa/ was not emptied first"
 [ "$(ls "$WORK/cli/DataCa" | wc -l)" = 10 ] || fail "DataCa holds: $(ls "$WORK/cli/DataCa")"
-[ "$(cat "$WORK/cli.err")" = 'Warning: "Class(1)" is not a C++ identifier' ] ||
+[ "$(cat "$WORK/cli.err")" = 'Warning: "Class(1)" is not a C++ identifier
+Warning: "delete" in "Class(1)" is a C++ keyword and cannot name a member' ] ||
     fail "--generate reported: $(cat "$WORK/cli.err")"
-pass "--generate without a display writes every file into an emptied DataCa/ and warns about Class(1)"
+pass "--generate without a display writes every file into an emptied DataCa/ and warns about Class(1) and its method"
 
 # A chosen folder: created when missing, never emptied; a differing file is
 # kept and reported, --force replaces it.
